@@ -1,0 +1,81 @@
+// What can be attached to an object: a Component only holds data, a Behaviour is also stepped.
+#pragma once
+
+#include "engine/scene/Routine.h"
+
+namespace Pellmire {
+
+class Field;
+class Object;
+class Scene;
+struct Input;
+
+/// The logic advances in steps of this many seconds on any display.
+inline constexpr float FrameTime = 1.0f / 60;
+
+class Component {
+public:
+    Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+    virtual ~Component() = default;
+
+    /// Reads what a scene file says under the component's name. All of that file's objects and components exist by
+    /// now, shown or not, so this is also the place to bind parts. By default no settings are accepted.
+    virtual void Load(const Field& settings);
+
+    Object& Owner() const { return *owner_; }
+    Scene& GetScene() const;
+    /// Whether the owner and all its ancestors are active.
+    bool IsShown() const;
+
+protected:
+    /// The object at a path in a scene file: from the owner (".." goes up), or from the top if it begins with "/".
+    Object& Reference(const Field& path) const;
+
+private:
+    friend class Object;
+    Object* owner_ = nullptr;
+};
+
+class Behaviour : public Component {
+public:
+    /// Creation: once, shown or not, after every component of its file is loaded.
+    virtual void Awake() {}
+    /// Whenever the object comes to be shown, and hidden again.
+    virtual void OnEnable() {}
+    virtual void OnDisable() {}
+
+    /// In each step, while shown, in this order. A behaviour that takes a touch for itself removes it in ReadInput.
+    virtual void ReadInput(Input& /*input*/) {}
+    /// Start-up: once, before the first Update.
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+
+    virtual void OnFocusLost() {}
+    virtual void OnQuit() {}
+
+    /// Lower goes first in every phase; equals go in the order of their creation.
+    virtual int Order() const { return 0; }
+
+    /// Runs the routine up to its first wait. It ends when the owner is hidden.
+    RoutineId StartRoutine(Routine routine);
+    void StopRoutine(RoutineId id);
+    void StopAllRoutines();
+
+    /// Whether the scene is holding this behaviour still; see Scene::HoldAllBut.
+    bool IsHeld() const;
+
+private:
+    friend class Object;
+    friend class Scene;
+    /// Sends OnEnable or OnDisable if the owner has been shown or hidden since the last one.
+    void FollowOwner();
+
+    bool awake_ = false;
+    bool enabled_ = false;
+    bool started_ = false;
+};
+
+}  // namespace Pellmire
