@@ -88,6 +88,8 @@ public:
     void GamePauseOff();
     void GameSkipOn();
     void GameNextOff();
+    /// For the moment of a room's last find: from now until the result panel is up, pause and skip are ignored.
+    void AwaitResult() { resultDue_ = true; }
     Routine GameNextOn(float delay);
     void ClearOut();
     void GameOut();
@@ -169,6 +171,7 @@ public:
 
 private:
     Platform& platform_;
+    bool resultDue_ = false;
 };
 
 /// Lets buttons call the operations, as "PanelManager.OptionOn" and so on.
