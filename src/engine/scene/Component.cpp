@@ -38,7 +38,7 @@ void Behaviour::StopAllRoutines() {
 
 bool Behaviour::IsHeld() const {
     const Object* running = GetScene().onlyRunning_;
-    return running && !Owner().IsWithin(*running);
+    return running && CanBeHeld() && !Owner().IsWithin(*running);
 }
 
 void Behaviour::FollowOwner() {

@@ -66,6 +66,7 @@ public:
 
     /// Whether the scene is holding this behaviour still; see Scene::HoldAllBut.
     bool IsHeld() const;
+    virtual bool CanBeHeld() const { return true; }
 
 private:
     friend class Object;
