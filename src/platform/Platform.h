@@ -1,0 +1,35 @@
+// Everything outside the game, in one place. A behaviour that needs any of it takes this in its constructor.
+#pragma once
+
+#include "platform/Analytics.h"
+#include "platform/BuildSettings.h"
+#include "platform/FallbackAds.h"
+#include "platform/GameServices.h"
+#include "platform/Host.h"
+#include "platform/PrimaryAds.h"
+
+namespace Pellmire {
+
+struct Platform {
+    Host& Device;
+    GameServices& Games;
+    Analytics& Events;
+    PrimaryAds& Ads;
+    FallbackAds& SpareAds;
+    const BuildSettings& Settings;
+
+    /// Lets the clients deliver their results. Call it after each step of the scene.
+    void Update() {
+        for (ServiceClient* client : Clients()) client->Update();
+    }
+
+    /// Call it after the quit save, while the scene still stands.
+    void FinishPending() {
+        for (ServiceClient* client : Clients()) client->FinishPending();
+    }
+
+private:
+    std::array<ServiceClient*, 4> Clients() { return {&Games, &Events, &Ads, &SpareAds}; }
+};
+
+}  // namespace Pellmire
