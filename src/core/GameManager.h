@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 
+#include "core/Themes.h"
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
 
@@ -31,8 +32,6 @@ enum class CurrentTouch : std::int32_t { Drag = 0, Zoom = 1, Idle = 2 };
 
 class GameManager : public Behaviour {
 public:
-    static constexpr int TimeRoomCount = 12;
-
     static inline GameManager* instance = nullptr;
 
     GameManager() { instance = this; }

@@ -2,9 +2,11 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/Pulse.h"
 #include "core/StageCatalogue.h"
 #include "engine/scene/Component.h"
 
@@ -54,19 +56,14 @@ public:
     std::string NowScore;
 
 private:
-    struct Pulse {
-        bool On = false;
-        bool Growing = true;
-        float Scale = 1;
-    };
-
     void OfferSkip() const;
     Object& ItemModel(int slot);
     void EmptyBar();
     void PulseSlots();
     void TurnModels();
 
-    std::array<Pulse, ItemCount> pulses_;
+    /// Empty for a slot that is at rest.
+    std::array<std::optional<Pulse>, ItemCount> pulses_;
     bool CheckAnimation = false;
     /// Seconds since the models last came to rest.
     float AnimDelay = 0;

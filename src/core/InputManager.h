@@ -93,6 +93,7 @@ private:
 
     // InputManagerFlights.cpp
     void BeginFlight(const CameraPose& target);
+    void StopMoving();
     bool ResumeShot();
     void GlideIn();
     void FlyIntoView();
@@ -102,8 +103,8 @@ private:
     bool HasFlownFor(float seconds, Quaternion endRotation);
     void RunScriptedTurn();
 
-    /// Where each finger was a step before the stored sample was taken.
-    Vector2 OneTouchPos{0}, DualTouchPos{0};
+    /// The last sample of a single finger, and the last distance between two.
+    Vector2 OneTouchPos{0};
     float StartDist = 0;
     /// Springs that are pending: back from too near, forward from too far, and towards the middle.
     bool ScailDown = false, ScailUp = false, SpringHorizontal = false;

@@ -1,8 +1,6 @@
 #include "core/StageCatalogue.h"
 
-#include <algorithm>
 #include <locale>
-#include <numeric>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -12,9 +10,7 @@
 namespace Pellmire {
 namespace {
 
-constexpr std::array AdLockedStages{4, 6, 10, 11, 15, 16, 19, 21, 24, 26, 28, 31, 34, 35, 38, 40, 42};
-
-constexpr std::array<std::string_view, StageTotal> Data_Stage{
+constexpr std::array<std::string_view, StageCount> Data_Stage{
     "1@1@1@1@42.1831@73.42134@210.8746%00@(0,-11.09,0)@(270,135,0)@(25,25,25)",
     "1@1@1@1@42.1831@73.42134@210.8746%01@(-1.83848,-10,0)@(270,135,0)@(20,20,20)",
     "1@1@1@1@42.1831@73.42134@210.8746%02@(0.70711,-8.3,0)@(270,225,0)@(12,12,12)",
@@ -99,18 +95,10 @@ private:
 
 }  // namespace
 
-int FirstStageOf(int theme) {
-    return std::accumulate(StagesInTheme.begin(), StagesInTheme.begin() + theme, 0);
-}
-
 int ThemeOf(int stage) {
     int theme = 0;
-    while (theme + 1 < ThemeTotal && stage >= FirstStageOf(theme + 1)) ++theme;
+    while (theme + 1 < ThemeCount && stage >= FirstStageOfTheme(theme + 1)) ++theme;
     return theme;
-}
-
-bool IsAdLocked(int stage) {
-    return std::ranges::binary_search(AdLockedStages, stage);
 }
 
 bool StageExists(const Assets& assets, int stage) {

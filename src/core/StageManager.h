@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Pulse.h"
 #include "core/StageCatalogue.h"
 #include "engine/scene/Component.h"
 
@@ -21,7 +22,7 @@ class StageController;
 
 class StageManager : public Behaviour {
 public:
-    static constexpr int MaxChapter = ThemeTotal;
+    static constexpr int MaxChapter = ThemeCount;
 
     static inline StageManager* instance = nullptr;
 
@@ -30,6 +31,7 @@ public:
 
     void Load(const Field& settings) override;
     void OnEnable() override { CheckUI = false; }
+    void Awake() override { StartMenu(); }
     void Start() override;
     void Update() override;
 
@@ -68,9 +70,9 @@ public:
     int NowTheme = 0;
     int NowStage = 0;
     /// The stage buttons.
-    std::array<Object*, StageTotal> Stage{};
+    std::array<Object*, StageCount> Stage{};
     /// The rooms that have been made so far.
-    std::array<Object*, StageTotal> InstanceObject{};
+    std::array<Object*, StageCount> InstanceObject{};
     /// The current stage's item names, such as "3_0", and its findable objects, in slot order.
     std::vector<std::string> HiddenObject;
     std::vector<Object*> TouchHiddenObject;
@@ -83,6 +85,7 @@ private:
 
     // StageManagerMenu.cpp
     void BindMenu();
+    void BindPromotions();
     void StartMenu();
     void ShowTheme(int theme);
     void ShowArrows();
@@ -103,11 +106,12 @@ private:
     Panel* MenuPanel = nullptr;
     Light* _Light = nullptr;
     SoundClip* ButtonSound = nullptr;
+    std::array<bool, StageCount> hasRoom_{};
 
-    std::array<Object*, ThemeTotal> Theme{};
-    std::array<Label*, ThemeTotal> ThemeName{};
-    std::array<float, ThemeTotal> ThameAlpha{};
-    std::array<Label*, ThemeTotal> ClearScore{};
+    std::array<Object*, ThemeCount> Theme{};
+    std::array<Label*, ThemeCount> ThemeName{};
+    std::array<float, ThemeCount> ThameAlpha{};
+    std::array<Label*, ThemeCount> ClearScore{};
     Object* LeftButton = nullptr;
     Object* RightButton = nullptr;
     Object* NewAlarm = nullptr;
@@ -115,8 +119,7 @@ private:
     bool CheckUI = false;
     /// The right arrow has been pressed once, and calls no more attention to itself.
     bool FirstOut = false;
-    float RightButtonScail = 1;
-    bool RightButtonScailUp = true;
+    Pulse RightButtonScail{1.2f, 0.5f};
     /// The locked stage button whose advertisement is playing.
     Object* OpenStage = nullptr;
 

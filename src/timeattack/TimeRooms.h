@@ -1,11 +1,12 @@
 // The twelve rooms of the time-attack mode: where each stands, and how many objects it holds.
 #pragma once
 
+#include "core/Themes.h"
+
 namespace Pellmire {
 
 struct Placement;
 
-inline constexpr int TimeRoomCount = 12;
 /// The resources "TimeObject/0" and "TimeUIObject/0" onwards.
 inline constexpr int TimeObjectCount = 135;
 
