@@ -68,6 +68,9 @@ public:
 
     /// The value as it is written, or null if the key is not there.
     const Node* Source() const { return node_; }
+    const Scope& GetScope() const { return *scope_; }
+    /// The same value as it is written, read with other parameters.
+    Field Within(const Scope& scope) const { return {*place_, scope}; }
 
 private:
     const std::string& Scalar(const char* expected) const;

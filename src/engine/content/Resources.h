@@ -23,9 +23,8 @@ public:
     /// Ends the name of every instance.
     static constexpr std::string_view CopySuffix = "(Clone)";
 
-    /// Makes the resource `name` as a new child of `parent`. A placement, if there is one, is its local pose.
-    using Source =
-        std::function<Object&(const std::string& name, Object& parent, const std::optional<Pose>& placement)>;
+    /// Makes the resource `name` out of a new, empty object. A placement, if there is one, is its local pose.
+    using Source = std::function<void(const std::string& name, Object& into, const std::optional<Pose>& placement)>;
 
     Resources(const Assets& assets, const Registry& registry);
     ~Resources();
@@ -46,6 +45,7 @@ public:
     /// The same as it is shown off (see `portrait` in the scene format), centred and fitted into a box of side 1.
     std::shared_ptr<Mesh> BuildPortrait(const Field& entry, float detail = 1);
 
+    bool Has(const std::string& file) const;
     /// The top of "<file>.yaml"; it stays valid as long as this object.
     Field Read(const std::string& file);
 

@@ -1,0 +1,89 @@
+// Walks the entries of a scene file and makes its objects, meshes and components.
+//
+// An author models upright, in world units; a controller wants each object's own frame to be something else, often
+// tilted and scaled. The builder keeps the two apart: it follows the modelling frame down the file, and carries each
+// shape from there into the frame of the object that owns it.
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <optional>
+
+#include "engine/content/Entry.h"
+#include "engine/content/Repeats.h"
+#include "engine/content/Shapes.h"
+#include "engine/mesh/Mesh.h"
+#include "engine/scene/Object.h"
+
+namespace Pellmire {
+
+class Builder {
+public:
+    explicit Builder(Resources& resources) : resources_(resources) {}
+
+    /// See Resources::Build and Resources::BuildMesh. A builder serves for one call.
+    void BuildInto(const Field& file, Object& into, const std::optional<Pose>& placement);
+    std::shared_ptr<Mesh> BuildMesh(const Field& entry, float detail);
+
+private:
+    /// The looks of one object while they are being collected.
+    struct Body {
+        Object* Owner = nullptr;
+        std::shared_ptr<Mesh> Looks = std::make_shared<Mesh>();
+        /// Null: it is hit where it is seen.
+        std::shared_ptr<Mesh> Contact;
+        bool CastsShadow = true;
+
+        Matrix ToWorld() const { return Owner ? Owner->WorldMatrix() : Matrix(1); }
+    };
+
+    /// What an entry inherits from those round it.
+    struct Place {
+        Body* Target = nullptr;
+        /// The modelling frame in the world, and its rotation alone.
+        Matrix Frame{1};
+        Quaternion Turn;
+        /// The modelling frame's scale since the owner's.
+        Vector3 Scale{1};
+        /// The owner's axes as seen from the modelling frame. A child's are the same unless its file says otherwise.
+        Quaternion Axes;
+        Color Paint{0.8f, 0.8f, 0.8f, 1};
+        Finish Surface = Finish::Matte;
+        float Detail = 1;
+        int Depth = 0;
+    };
+
+    /// A file's top entry may give components and a collider to the object that it is built into.
+    enum class Role { Part, FileTop, Root, Alone };
+
+    // Builder.cpp: entries, parameters and files.
+    void BuildEntry(const Field& written, const Place& place, Role role);
+    void BuildCopy(const Entry& entry, const Copy& copy, const Place& parent, Role role);
+    void BuildContents(const Entry& entry, Place& place, Role role, bool ownsObject);
+    void BuildKey(const Field& value, const Entry& entry, const Place& place, bool ownsObject);
+    Field WithParameters(const Field& file, const Field& given);
+    Entry WithScope(const Field& written, const Field& overlay, std::optional<int> copy);
+    const Scope& NewScope(const Scope& outer, std::optional<Field> parameter, std::optional<int> copy = {});
+
+    // BuilderObjects.cpp: objects, their frames and their colliders.
+    void BeginObject(const Entry& entry, Place& place, Role role);
+    void ApplyFrame(const Entry& entry, Object& object, Place& place);
+    void BuildCollider(const Field& collider, const Place& place);
+    void FinishObjects();
+
+    // BuilderShapes.cpp: geometry, and standing things on one another.
+    void AddShape(std::string_view kind, const Entry& entry, const Place& place);
+    static void Append(const Shape& shape, const Place& place, std::optional<Color> fade);
+    float SurfaceBelow(Vector3 point, const Place& place, const Field& asker);
+    void Settle(float level, float emptyLevel, const Place& parent, std::size_t firstVertex, std::size_t firstBody);
+
+    Resources& resources_;
+    std::optional<Pose> placement_;
+    std::deque<Scope> scopes_;
+    std::deque<Body> bodies_;
+    std::vector<std::pair<Component*, Field>> components_;
+    /// Entries and vertices so far; a file that multiplies them without end is refused.
+    std::size_t work_ = 0;
+};
+
+}  // namespace Pellmire

@@ -1,0 +1,100 @@
+#include "engine/content/Builder.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Model.h"
+
+namespace Pellmire {
+namespace {
+
+/// A roomy collider reaches this far beyond the looks on every side, in world units.
+constexpr float RoomyMargin = 0.35f;
+
+/// Four numbers are a quaternion, three are Euler angles.
+Quaternion ReadRotation(const Field& field) {
+    if (field.Size() != 4) return Quaternion::Euler(field.Vec3());
+    return Quaternion{field.At(0).Number(), field.At(1).Number(), field.At(2).Number(), field.At(3).Number()};
+}
+
+/// A component written as "~" keeps its value.
+Vector3 ReadOver(const Field& field, Vector3 current) {
+    return {field.At(0).Number(current.x), field.At(1).Number(current.y), field.At(2).Number(current.z)};
+}
+
+}  // namespace
+
+void Builder::BeginObject(const Entry& entry, Place& place, Role role) {
+    if (role != Role::Root) {
+        const std::string name = entry["name"].Text();
+        Object& parent = *place.Target->Owner;
+        if (name.empty() || name.find('/') != std::string::npos) entry["name"].Fail("not a usable name");
+        if (parent.TryChild(name)) entry["name"].Fail("\"" + name + "\" is there already");
+        place.Target = &bodies_.emplace_back(Body{&parent.AddChild(name)});
+    }
+
+    Object& object = *place.Target->Owner;
+    if (role == Role::Root && placement_) {
+        object.SetLocalPose(*placement_);
+    } else {
+        object.SetPosition(place.Frame[3]);
+        object.SetRotation(place.Turn * place.Axes);
+        // In a room the scale goes into the looks, because controllers take a local scale of 1 for the natural size.
+        if (!placement_) object.SetLocalScale(place.Scale);
+        ApplyFrame(entry, object, place);
+    }
+    place.Scale = Vector3(1);
+    if (placement_ || entry["frame"]) place.Axes = place.Turn.Inverse() * object.Rotation();
+}
+
+void Builder::ApplyFrame(const Entry& entry, Object& object, Place& place) {
+    const Field frame = entry["frame"];
+    frame.Allow({"position", "rotation", "local-position", "local-rotation", "local-scale"});
+    if (const Field rotation = frame["rotation"]) object.SetRotation(ReadRotation(rotation));
+    if (const Field rotation = frame["local-rotation"]) object.SetLocalRotation(ReadRotation(rotation));
+    if (const Field scale = frame["local-scale"]) object.SetLocalScale(scale.Vec3());
+    if (const Field at = frame["position"]) object.SetPosition(ReadOver(at, object.Position()));
+    if (const Field at = frame["local-position"]) object.SetLocalPosition(ReadOver(at, object.LocalPosition()));
+
+    if (!frame["position"] && !frame["local-position"]) return;
+    if (entry["on"] || entry["drop"]) frame.Fail("a given position cannot go with \"on\" or \"drop\"");
+    if (!entry["at"]) place.Frame[3] = Vector4(object.Position(), 1);
+}
+
+void Builder::BuildCollider(const Field& collider, const Place& place) {
+    Body contact{place.Target->Owner};
+    Place within = place;
+    within.Target = &contact;
+    within.Surface = Finish::Matte;
+    within.Detail = 0.3f;
+
+    if (collider.IsMap()) {
+        BuildEntry(collider, within, Role::Part);
+    } else if (collider.IsList()) {
+        for (const Field& part : collider.Items()) BuildEntry(part, within, Role::Part);
+    } else if (collider.Choice({"none", "roomy"}) == 1) {
+        const Matrix toFrame = Inverse(place.Frame) * contact.ToWorld();
+        Bounds box;
+        for (const Vertex& vertex : place.Target->Looks->Vertices) box.Add(TransformPoint(toFrame, vertex.Position));
+        if (box.IsEmpty()) collider.Fail("the object has no shapes to go round");
+        const float margin = RoomyMargin / glm::max(glm::length(place.Frame[0]), 1e-6f);
+        within.Frame = place.Frame * Pose{box.Centre()}.ToMatrix();
+        Append({RoundedBox(box.Size() + 2 * margin, margin, {margin})}, within, {});
+    }
+    contact.Looks->Index();
+    place.Target->Contact = contact.Looks;
+}
+
+void Builder::FinishObjects() {
+    for (Body& body : bodies_) {
+        const std::shared_ptr<Mesh>& contact = body.Contact ? body.Contact : body.Looks;
+        if (!contact->Vertices.empty()) body.Owner->Add<Collider>(contact);
+        if (body.Looks->Vertices.empty()) continue;
+
+        body.Looks->Vertices.shrink_to_fit();
+        for (Batch& batch : body.Looks->Batches) batch.Indices.shrink_to_fit();
+        body.Looks->Index();
+        Model& model = body.Owner->Add<Model>(body.Looks);
+        model.CastsShadow = body.CastsShadow;
+        model.Scenery = placement_ && &body == &bodies_.front();
+    }
+}
+
+}  // namespace Pellmire
