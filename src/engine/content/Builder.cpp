@@ -14,9 +14,9 @@ constexpr std::size_t MaxWork = 1'500'000;
 constexpr std::size_t WorkPerEntry = 20;
 
 /// The keys that any entry may have, beside shapes, repeats and components.
-constexpr std::string_view PlainKeys[] = {"at",     "turn", "scale", "color", "finish", "parts",  "name",
-                                          "on",     "drop", "sink",  "prop",  "with",   "let",    "include",
-                                          "detail", "if",   "params", "portrait"};
+constexpr std::string_view PlainKeys[] = {"at",   "turn",    "scale",  "color", "finish", "parts",
+                                          "name", "on",      "drop",   "sink",  "prop",   "with",
+                                          "let",  "include", "detail", "if",    "params", "portrait"};
 /// These speak of an object, so the entry must have one.
 constexpr std::string_view ObjectKeys[] = {"hidden", "frame", "collider", "shadow"};
 
@@ -93,7 +93,7 @@ Field Builder::WithParameters(const Field& file, const Field& given) {
         const Field value = given[fallback.Key()];
         scope = &NewScope(*scope, value.Source() ? value : fallback.Within(*scope));
     }
-    return file.Within(*scope);
+    return {*file.Source(), *scope};
 }
 
 Entry Builder::WithScope(const Field& written, const Field& overlay, std::optional<int> copy) {
@@ -103,7 +103,7 @@ Entry Builder::WithScope(const Field& written, const Field& overlay, std::option
     for (const Field& value : Entry{written, overlay}["let"].Items()) {
         scope = &NewScope(*scope, foreign && overlay["let"] ? value : value.Within(*scope));
     }
-    return {written.Within(*scope), overlay && !foreign ? overlay.Within(*scope) : overlay};
+    return {{*written.Source(), *scope}, overlay && !foreign ? Field(*overlay.Source(), *scope) : overlay};
 }
 
 void Builder::BuildEntry(const Field& written, const Place& place, Role role) {
@@ -119,7 +119,7 @@ void Builder::BuildEntry(const Field& written, const Place& place, Role role) {
     int index = 0;
     for (const Copy& copy : ReadRepeat(repeat)) {
         const bool local = copy.Overlay && &copy.Overlay.GetScope() == &single.Own.GetScope();
-        const Field overlay = local ? copy.Overlay.Within(written.GetScope()) : copy.Overlay;
+        const Field overlay = local ? Field(*copy.Overlay.Source(), written.GetScope()) : copy.Overlay;
         BuildCopy(WithScope(written, overlay, index++), copy, place, role);
     }
 }
@@ -135,7 +135,8 @@ void Builder::BuildCopy(const Entry& entry, const Copy& copy, const Place& paren
               copy.Turn * Quaternion::Euler(turn.IsScalar() ? Vector3(0, turn.Number(), 0) : turn.Vec3(Vector3(0))),
               entry["scale"].Vec3(Vector3(1))};
     const bool rests = position && position.Key() != "at";
-    if (rests && position.Key() == "drop") pose.Position.y = SurfaceBelow(pose.Position * copy.Mirror, parent, position);
+    if (rests && position.Key() == "drop")
+        pose.Position.y = SurfaceBelow(pose.Position * copy.Mirror, parent, position);
 
     Place place = parent;
     place.Frame = parent.Frame * Pose{.Scale = copy.Mirror}.ToMatrix() * pose.ToMatrix();

@@ -85,8 +85,8 @@ Shape Facing(const Request& request, Surface surface, bool flat) {
 Surface Revolved(const Request& request, const Curve& profile, bool closed) {
     const Entry& keys = request.Keys;
     const int ribs = keys["ribs"] ? Count(keys["ribs"].At(0), 1, 48) : 0;
-    const LatheSettings settings{keys["sides"] ? Count(keys["sides"], 3, 64) : 0, ribs * 4,
-                                 keys["arc"].Vec2({0, 360}), closed};
+    const LatheSettings settings{keys["sides"] ? Count(keys["sides"], 3, 64) : 0, ribs * 4, keys["arc"].Vec2({0, 360}),
+                                 closed};
     Surface surface = Lathe(profile, settings, request.Fine);
     if (ribs == 0) return surface;
     surface.Warp([ribs, depth = keys["ribs"].At(1).Number()](Vector3 point) {
@@ -108,7 +108,8 @@ Shape ReadBox(const Request& request) {
 Shape Frustum(const Request& request, float bottom, float top, float height) {
     const float round = request.Keys["round"].Number(std::min({std::max(bottom, top) * 0.18f, height * 0.22f, 0.3f}));
     const float half = height / 2;
-    const Curve profile = WithoutRepeats({{0, -half, 0, 0}, {bottom, -half, 0, 0}, {top, half, 0, 0}, {0, half, 0, 0}}, false);
+    const Curve profile =
+        WithoutRepeats({{0, -half, 0, 0}, {bottom, -half, 0, 0}, {top, half, 0, 0}, {0, half, 0, 0}}, false);
     // An edge too small to see is not worth its triangles.
     const float seen = round > 2 * request.Fine.Tolerance ? round : 0;
     return AboutAxis(request, Revolved(request, Filleted(profile, seen, false, request.Fine), false));

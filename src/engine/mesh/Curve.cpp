@@ -32,7 +32,8 @@ void KeepWhatMatters(const Curve& points, std::size_t first, std::size_t last, f
     float largestGap = tolerance;
     for (std::size_t i = first + 1; i < last; ++i) {
         const Vector4 offset = points[i] - points[first];
-        const float gap = glm::distance(offset, chord * std::clamp(glm::dot(offset, chord) / lengthSquared, 0.0f, 1.0f));
+        const float gap =
+            glm::distance(offset, chord * std::clamp(glm::dot(offset, chord) / lengthSquared, 0.0f, 1.0f));
         if (gap <= largestGap) continue;
         largestGap = gap;
         farthest = i;
