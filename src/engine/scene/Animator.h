@@ -57,7 +57,7 @@ private:
         std::vector<Track> Tracks;
     };
 
-    Track ReadTrack(const Field& track) const;
+    Track ReadTrack(const Field& keys) const;
     Clip* Choose();
     void Play(Clip* clip);
 

@@ -45,4 +45,7 @@ public:
     void LayOut() override;
 };
 
+/// Applies every anchor at and below an object, hidden or not.
+void LayOutAnchors(Object& top);
+
 }  // namespace Pellmire

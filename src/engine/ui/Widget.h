@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "engine/math/Math.h"
-#include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
 
 namespace Pellmire {
 
@@ -62,6 +62,19 @@ private:
     Vector2 offset_{0};
     DropShadow shadow_;
 };
+
+/// A size in a file: two numbers, one for both, or "screen".
+Vector2 ReadSize(const Field& size, const Scene& scene);
+bool MeansScreen(const Field& size);
+
+/// The component of `object` or of its nearest ancestor that has one; null if none has.
+template <class T>
+T* Nearest(const Object* object) {
+    for (; object; object = object->Parent()) {
+        if (T* found = object->TryGet<T>()) return found;
+    }
+    return nullptr;
+}
 
 /// The box on the screen, in the pixels of `Screen`, round a rectangle in the frame of an object of the interface.
 Rect ToScreen(const Object& object, const Rect& area);

@@ -1,0 +1,36 @@
+#include "engine/ui/Button.h"
+
+#include "engine/content/Registry.h"
+#include "engine/content/Resources.h"
+#include "engine/ui/Sprite.h"
+
+namespace Pellmire {
+
+void Button::Load(const Field& settings) {
+    settings.Allow({"do", "text", "size", "enabled", "still"});
+    Enabled = settings["enabled"].Flag(Enabled);
+    changesLook_ = !settings["still"].Flag(false);
+    if (settings["size"]) {
+        size_ = ReadSize(settings["size"], GetScene());
+    } else if (!Owner().TryGet<Widget>()) {
+        settings.Fail("a button needs a size, or a sprite or label beside it");
+    }
+    if (settings["do"]) {
+        OnClick = [this, action = GetScene().GetResources().GetRegistry().Bind(settings["do"], GetScene()),
+                   text = settings["text"].Text("")] { action(Owner(), text); };
+    }
+}
+
+Rect Button::Area() const {
+    if (size_) return Rect::Around(Vector2(0), *size_);
+    const Widget* sprite = Owner().TryGet<Sprite>();
+    return (sprite ? *sprite : Owner().Get<Widget>()).Area();
+}
+
+Button::Look Button::CurrentLook() const {
+    if (!changesLook_) return Look::Normal;
+    if (!Enabled) return Look::Disabled;
+    return pressed_ ? Look::Pressed : Look::Normal;
+}
+
+}  // namespace Pellmire
