@@ -15,6 +15,10 @@ std::string PathOf(const std::string& name) {
 
 }  // namespace
 
+bool Image::Exists(const Assets& assets, const std::string& name) {
+    return assets.Exists(PathOf(name));
+}
+
 Image Image::Load(const Assets& assets, const std::string& name) {
     const std::string file = assets.Read(PathOf(name));
     Image image;
@@ -35,7 +39,7 @@ Image Image::Load(const Assets& assets, const std::string& name) {
 
 std::string PictureName(const Assets& assets, const Field& name) {
     std::string text = name.Text();
-    if (!assets.Exists(PathOf(text))) name.Fail("unknown picture \"" + text + "\"");
+    if (!Image::Exists(assets, text)) name.Fail("unknown picture \"" + text + "\"");
     return text;
 }
 

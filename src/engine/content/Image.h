@@ -16,6 +16,7 @@ struct Image {
     /// Red, green, blue and alpha, rows from the top. The colours are multiplied by the alpha, so edges filter cleanly.
     std::vector<std::uint8_t> Pixels;
 
+    static bool Exists(const Assets& assets, const std::string& name);
     /// The picture "pictures/<name>.png". Throws a ContentError if it cannot be read.
     static Image Load(const Assets& assets, const std::string& name);
 };

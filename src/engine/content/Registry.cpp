@@ -2,15 +2,29 @@
 
 #include "engine/render/Effect.h"
 #include "engine/render/Light.h"
+#include "engine/scene/Animator.h"
 #include "engine/scene/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/Sprite.h"
 
 namespace Pellmire {
 
 Registry::Registry() {
+    AddComponent<Animator>("Animator");
     AddComponent<Backdrop>("Backdrop");
     AddComponent<Camera>("Camera");
     AddComponent<Effect>("Effect");
     AddComponent<Light>("Light");
+
+    AddComponent<Anchor>("Anchor");
+    AddComponent<Button>("Button");
+    AddComponent<Canvas>("Canvas");
+    AddComponent<Label>("Label");
+    AddComponent<Panel>("Panel");
+    AddComponent<Sprite>("Sprite");
 }
 
 std::unique_ptr<Component> Registry::Make(const Field& settings) const {
