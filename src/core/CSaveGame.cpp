@@ -42,9 +42,13 @@ std::string CSaveGame::ToString() const {
     return Etc::EncryptText(ToJson(data), platform_->Settings.SavePassword, platform_->Settings.SaveSalt);
 }
 
-Bytes CSaveGame::ToBytes() const { return StringToBytes(ToString()); }
+Bytes CSaveGame::ToBytes() const {
+    return StringToBytes(ToString());
+}
 
-Bytes CSaveGame::ToBytesFromDiskString() const { return StringToBytes(json); }
+Bytes CSaveGame::ToBytesFromDiskString() const {
+    return StringToBytes(json);
+}
 
 void CSaveGame::SaveToDisk() {
     data.TotalMilliseconds = TotalPlayingTime().count();

@@ -17,7 +17,9 @@ constexpr Range AnyNumber{std::numeric_limits<int>::min(), std::numeric_limits<i
 /// Leaves room for rewards to be added without overflow.
 constexpr Range Stock{0, 1'000'000'000};
 
-constexpr Range IndexBelow(int count) { return {0, count - 1}; }
+constexpr Range IndexBelow(int count) {
+    return {0, count - 1};
+}
 
 using TextRule = bool (*)(std::string_view);
 
@@ -25,13 +27,17 @@ bool IsDigits(std::string_view text, std::size_t longest) {
     return !text.empty() && text.size() <= longest && text.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
-bool IsAnyText(std::string_view /*text*/) { return true; }
+bool IsAnyText(std::string_view /*text*/) {
+    return true;
+}
 
 bool IsStageScore(std::string_view text) {
     return text.size() == ItemCount && text.find_first_not_of("01") == std::string_view::npos;
 }
 
-bool IsDayOfMonth(std::string_view text) { return text.size() == 2 && IsDigits(text, 2) && text <= "31"; }
+bool IsDayOfMonth(std::string_view text) {
+    return text.size() == 2 && IsDigits(text, 2) && text <= "31";
+}
 
 /// Plain decimal seconds, few enough for their hundredths to fit an int.
 bool IsBestTime(std::string_view text) {

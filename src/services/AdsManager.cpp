@@ -9,7 +9,9 @@
 namespace Pellmire {
 namespace {
 
-std::string Describe(const AdError& error) { return error.Name + " - " + error.Message; }
+std::string Describe(const AdError& error) {
+    return error.Name + " - " + error.Message;
+}
 
 }  // namespace
 
@@ -59,10 +61,17 @@ void AdsManager::Update() {
 void AdsManager::GrantReward() {
     switch (RewardType) {
         case RewardHint:
-        case RewardTimer: _PanelManager->ComplatePayment(RewardType); break;
-        case RewardAttendance: _PanelManager->AttendanceCheckReward(); break;
-        case RewardStage: StageManager::instance->AdsStageOpen(); break;
-        default: break;
+        case RewardTimer:
+            _PanelManager->ComplatePayment(RewardType);
+            break;
+        case RewardAttendance:
+            _PanelManager->AttendanceCheckReward();
+            break;
+        case RewardStage:
+            StageManager::instance->AdsStageOpen();
+            break;
+        default:
+            break;
     }
 }
 
@@ -106,27 +115,49 @@ void AdsManager::RequestRewardedAd() {
 
 void AdsManager::OnInterstitialEvent(AdEvent event, const std::string& message) {
     switch (event) {
-        case AdEvent::Loaded: Log("HandleAdLoaded event received"); break;
-        case AdEvent::FailedToLoad: Log("interstitial Failed : " + message); break;
-        case AdEvent::Opening: Log("HandleAdOpened event received"); break;
-        case AdEvent::LeavingApplication: Log("HandleAdLeavingApplication event received"); break;
+        case AdEvent::Loaded:
+            Log("HandleAdLoaded event received");
+            break;
+        case AdEvent::FailedToLoad:
+            Log("interstitial Failed : " + message);
+            break;
+        case AdEvent::Opening:
+            Log("HandleAdOpened event received");
+            break;
+        case AdEvent::LeavingApplication:
+            Log("HandleAdLeavingApplication event received");
+            break;
         case AdEvent::Closed:
             Log("HandleAdClosed event received");
             RequestInterstitial();
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
 void AdsManager::OnRewardedEvent(AdEvent event, const std::string& message) {
     switch (event) {
-        case AdEvent::Loaded: Log("HandleRewardedAdLoaded event received"); break;
-        case AdEvent::FailedToLoad: Log("HandleRewardedAdFailedToLoad event received with message: " + message); break;
-        case AdEvent::Opening: Log("HandleRewardedAdOpening event received"); break;
-        case AdEvent::FailedToShow: Log("HandleRewardedAdFailedToShow event received with message: " + message); break;
-        case AdEvent::RewardEarned: RewardedOn = true; break;
-        case AdEvent::Closed: RewardCut = true; break;
-        default: break;
+        case AdEvent::Loaded:
+            Log("HandleRewardedAdLoaded event received");
+            break;
+        case AdEvent::FailedToLoad:
+            Log("HandleRewardedAdFailedToLoad event received with message: " + message);
+            break;
+        case AdEvent::Opening:
+            Log("HandleRewardedAdOpening event received");
+            break;
+        case AdEvent::FailedToShow:
+            Log("HandleRewardedAdFailedToShow event received with message: " + message);
+            break;
+        case AdEvent::RewardEarned:
+            RewardedOn = true;
+            break;
+        case AdEvent::Closed:
+            RewardCut = true;
+            break;
+        default:
+            break;
     }
 }
 
@@ -145,9 +176,13 @@ void AdsManager::LoadAd() {
     platform_.SpareAds.Load(_RewardadUnitId, *this);
 }
 
-void AdsManager::ShowAd() { platform_.SpareAds.Show(_RewardadUnitId, *this); }
+void AdsManager::ShowAd() {
+    platform_.SpareAds.Show(_RewardadUnitId, *this);
+}
 
-void AdsManager::OnInitialized() { Log("The fallback advertising service's initialisation is complete."); }
+void AdsManager::OnInitialized() {
+    Log("The fallback advertising service's initialisation is complete.");
+}
 
 void AdsManager::OnInitializeFailed(const AdError& error) {
     Log("The fallback advertising service's initialisation failed: " + Describe(error));
@@ -165,6 +200,8 @@ void AdsManager::OnShowCompleted(const std::string& placement, AdCompletion comp
     if (placement == _RewardadUnitId && completion == AdCompletion::Completed) RewardedOn = true;
 }
 
-void AdsManager::Log(const std::string& line) { platform_.Device.Log(LogLevel::Information, line); }
+void AdsManager::Log(const std::string& line) {
+    platform_.Device.Log(LogLevel::Information, line);
+}
 
 }  // namespace Pellmire

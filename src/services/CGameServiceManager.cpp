@@ -16,7 +16,9 @@ constexpr const char* TransferFailure = "Error Saving";
 
 }  // namespace
 
-void EndLoadingWait() { AdsManager::instance->_PanelManager->SetLoadComplete(); }
+void EndLoadingWait() {
+    AdsManager::instance->_PanelManager->SetLoadComplete();
+}
 
 CGameServiceManager& CGameServiceManager::Instance() {
     const MultiplayManager& owner = *MultiplayManager::Instance;
@@ -31,9 +33,13 @@ CGameServiceManager::~CGameServiceManager() {
     if (instance == this) instance = nullptr;
 }
 
-bool CGameServiceManager::isAuthenticated() const { return platform_.Games.IsSignedIn(); }
+bool CGameServiceManager::isAuthenticated() const {
+    return platform_.Games.IsSignedIn();
+}
 
-void CGameServiceManager::OutdateCopy() { platform_.Games.OutdateSavedGame(SavedGameName); }
+void CGameServiceManager::OutdateCopy() {
+    platform_.Games.OutdateSavedGame(SavedGameName);
+}
 
 void CGameServiceManager::SaveToCloud(const std::string& text) {
     if (!isAuthenticated()) return;
@@ -109,7 +115,8 @@ void CGameServiceManager::TakeOver(const std::string& text) {
 }
 
 void CGameServiceManager::Finish(SavedGameStatus status, const char* failure) {
-    if (status != SavedGameStatus::Success) platform_.Device.Log(LogLevel::Warning, failure + std::string(Name(status)));
+    if (status != SavedGameStatus::Success)
+        platform_.Device.Log(LogLevel::Warning, failure + std::string(Name(status)));
     processing_ = false;
 }
 

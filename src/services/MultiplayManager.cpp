@@ -40,9 +40,13 @@ void MultiplayManager::Start() {
     });
 }
 
-void MultiplayManager::SaveProgress() { mProgress.SaveToDisk(); }
+void MultiplayManager::SaveProgress() {
+    mProgress.SaveToDisk();
+}
 
-bool MultiplayManager::Authenticated() const { return platform_.Games.IsSignedIn(); }
+bool MultiplayManager::Authenticated() const {
+    return platform_.Games.IsSignedIn();
+}
 
 void MultiplayManager::Authorize() {
     if (!Authenticated()) platform_.Games.SignIn([this](bool success) { OnSignIn(success); });
@@ -74,9 +78,13 @@ void MultiplayManager::LeaderBoardUpdate(std::int64_t score, int index) {
     if (Authenticated()) platform_.Games.ReportScore(LeaderBoardIds.at(index), score);
 }
 
-void MultiplayManager::AnalyticsLogEvent(const std::string& name) { platform_.Events.LogEvent(name); }
+void MultiplayManager::AnalyticsLogEvent(const std::string& name) {
+    platform_.Events.LogEvent(name);
+}
 
-void MultiplayManager::SocialLogin() { Authorize(); }
+void MultiplayManager::SocialLogin() {
+    Authorize();
+}
 
 void MultiplayManager::SignOut() {
     platform_.Games.SignOut();
@@ -91,7 +99,9 @@ void MultiplayManager::ShowLeaderBoard() {
     }
 }
 
-void MultiplayManager::ShowAchievement() { platform_.Games.ShowAchievements(); }
+void MultiplayManager::ShowAchievement() {
+    platform_.Games.ShowAchievements();
+}
 
 void MultiplayManager::GoServiceCenter() {
     if (Authenticated()) {
@@ -106,6 +116,8 @@ void MultiplayManager::GoGameServices() {
     ShowAchievement();
 }
 
-void MultiplayManager::PRIVACY_POLICY() { platform_.Device.OpenLink(platform_.Settings.PrivacyPolicyLink); }
+void MultiplayManager::PRIVACY_POLICY() {
+    platform_.Device.OpenLink(platform_.Settings.PrivacyPolicyLink);
+}
 
 }  // namespace Pellmire

@@ -3,7 +3,9 @@
 namespace Pellmire {
 namespace {
 
-AdError Offline() { return {"Offline", "no network"}; }
+AdError Offline() {
+    return {"Offline", "no network"};
+}
 
 }  // namespace
 

@@ -15,8 +15,12 @@ SaveData ReadSaveText(const std::string& text) {
     return FromJson(Etc::DecryptText(text, ConfiguredSettings().SavePassword, ConfiguredSettings().SaveSalt));
 }
 
-void StoreSave(TestHost& host, const SaveData& record) { host.Preferences[CSaveGame::PlayerPrefsKey] = SaveText(record); }
+void StoreSave(TestHost& host, const SaveData& record) {
+    host.Preferences[CSaveGame::PlayerPrefsKey] = SaveText(record);
+}
 
-SaveData StoredSave(const TestHost& host) { return ReadSaveText(host.Preferences.at(CSaveGame::PlayerPrefsKey)); }
+SaveData StoredSave(const TestHost& host) {
+    return ReadSaveText(host.Preferences.at(CSaveGame::PlayerPrefsKey));
+}
 
 }  // namespace Pellmire

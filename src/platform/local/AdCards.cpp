@@ -6,9 +6,13 @@
 
 namespace Pellmire {
 
-float AdCards::Seconds() const { return static_cast<float>(steps_) * FrameTime; }
+float AdCards::Seconds() const {
+    return static_cast<float>(steps_) * FrameTime;
+}
 
-bool AdCards::RewardEarned() const { return showing_ == Card::Rewarded && Seconds() >= RewardSeconds; }
+bool AdCards::RewardEarned() const {
+    return showing_ == Card::Rewarded && Seconds() >= RewardSeconds;
+}
 
 void AdCards::Open(Card card, std::function<void(bool rewardEarned)> closed) {
     showing_ = card;

@@ -11,8 +11,12 @@ namespace {
 /// One character an achievement, '1' once it is unlocked.
 constexpr const char* AchievementsKey = "services_achievements";
 /// One score a line.
-std::string LeaderboardKey(int index) { return "services_leaderboard_" + std::to_string(index); }
-std::string SavedGameKey(const std::string& name) { return "services_" + name; }
+std::string LeaderboardKey(int index) {
+    return "services_leaderboard_" + std::to_string(index);
+}
+std::string SavedGameKey(const std::string& name) {
+    return "services_" + name;
+}
 
 template <class Ids>
 std::optional<int> IndexOf(const Ids& ids, const std::string& id) {
