@@ -3,11 +3,12 @@
 #pragma once
 
 #include <array>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
-#include "core/Pulse.h"
 #include "engine/scene/Component.h"
+#include "interface/PanelParts.h"
 
 namespace Pellmire {
 
@@ -78,7 +79,7 @@ public:
 
     void SettingNotchStyle();
 
-    // Into a stage and out of it (PanelManagerStage.cpp). Callers start the routines on this behaviour.
+    // Into a room and out of it (PanelManagerStage.cpp). Callers start the routines on this behaviour.
 
     /// The mode is a GameType's number.
     void GameStart(int mode);
@@ -89,7 +90,7 @@ public:
     void GameSkipOn();
     void GameNextOff();
     /// For the moment of a room's last find: from now until the result panel is up, pause and skip are ignored.
-    void AwaitResult() { resultDue_ = true; }
+    void AwaitResult();
     Routine GameNextOn(float delay);
     void ClearOut();
     void GameOut();
@@ -126,6 +127,7 @@ public:
     /// The same with "BGMSoundOff".
     void SettingBGMSound(const std::string& text);
     void GoAchievements();
+    void GoLeaderBoard();
     void PRIVACY_POLICY();
     void MoreGame();
     void SignIn();
@@ -170,8 +172,144 @@ public:
     std::vector<std::string> AnalyticsLog;
 
 private:
+    static constexpr int CycleDays = 7;
+    /// How long the blinking notices stay up.
+    static constexpr float NoticeSeconds = 12;
+    enum NoticeIndex { AnotherStageNotice, HintNotice };
+
+    // PanelManager.cpp
+    void Show(std::initializer_list<Panels::Index> panels) const;
+    void Hide(std::initializer_list<Panels::Index> panels) const;
+    /// Opens a panel over the game screen, with the item models behind it.
+    void ShowModal(Panels::Index panel) const;
+    void BringItemsToFront() const;
+
+    // PanelManagerMenu.cpp
+    void BindMenu();
+    void StepIntro();
+    void SpeakSystemLanguage() const;
+    void PressBack();
+    void ShowModeTabs(bool shown) const;
+
+    // PanelManagerLayout.cpp
+    void LayOutForTablet() const;
+    void HideEmptyLinks() const;
+
+    // PanelManagerStage.cpp
+    void BindGameScreen();
+    void StepFades();
+    void FadeToGame();
+    void FadeToMenu();
+    void SetMenuAlpha(float alpha) const;
+    bool CanPause() const;
+    void ShowResult(Panels::Index panel);
+    /// Takes the stage's room away, then returns to the stage menu.
+    void LeaveStage();
+    void ReturnToMenu(Panels::Index menu);
+    /// What follows when the player asked for the menu, and is not just passing it between two lessons.
+    void ArriveInMenu();
+    /// The click and the interstitial that go with every leave, restart and next room.
+    void EndAttempt();
+
+    // PanelManagerNotices.cpp
+    void BindNotices();
+    void StepNotices();
+    /// Takes away the skip button and both notices, also those that are still to come.
+    void ResetNotices();
+
+    // PanelManagerTime.cpp
+    void EndTimeRun() const;
+    void PrepareTimeRun() const;
+    void SetUpTimeRun(float delay) const;
+
+    // PanelManagerOptions.cpp
+    void BindOptions();
+
+    // PanelManagerRewards.cpp
+    void BindRewards();
+    void StepRewards() const;
+    /// The day of the month, in two digits.
+    std::string Today() const;
+    /// Sounds the reward, shows it on the counters and saves it.
+    void KeepReward();
+
     Platform& platform_;
+    Camera* UiCamera = nullptr;
+    SoundClip* ButtonSound = nullptr;
+    SoundClip* ClearSound = nullptr;
+    SoundClip* ItemGetSound = nullptr;
+
+    Panel* IntroPanel = nullptr;
+    float IntroPanelAlpha = 0;
+    /// The intro is still fading in.
+    bool IntroStart = true;
+    Object* PellmireImg = nullptr;
+    std::array<Object*, 3> Logos{};
+    Object* Loading = nullptr;
+    /// The two wheels of the loading sign.
+    std::array<Spinner, 2> loadingWheels_;
+
+    /// The mode chosen with the tabs, as a GameType's number.
+    int ModeType = 0;
+    Object* HintMenu = nullptr;
+    Object* TimeMenu = nullptr;
+    /// Each tab's selected look and its button.
+    Toggle HiddenMode, TimeMode;
+    /// What is shown only in the time-attack mode: its rooms and objects.
+    Object* TimeObject = nullptr;
+
+    /// The panels that fade: the main menu, the game screen, the stage menu and the time-attack menu.
+    std::array<Panel*, 4> _UIPanel{};
+    float MenuPanelAlpha = 1;
+    float GamePanelAlpha = 0;
+    /// The fade from the menu to the game is running, or the one back. Never both: they would cancel out for ever.
+    bool StartGame = false, EndGame = false;
+    /// The first launch's stage is being played, which began with no fade.
+    bool FirstStart = false;
+    /// The cover over the way from one lesson to the next.
+    Sprite* ChangeSprite = nullptr;
+    bool ChangeSpriteOn = false;
+    float ChangeSpriteAlpha = 0;
+    /// The touch blockers of that hand-over and of a restart.
+    Object* DontTouch = nullptr;
+    Object* NoTouch = nullptr;
+
+    Object* PauseButton = nullptr;
+    Object* SkipButton = nullptr;
+    /// The skip button is swelling.
+    bool SkipOn = false;
+    Pulse SkipButtonScail{1.2f, 0.2f};
+    std::array<Notice, 2> InfomationLabel;
+    /// Seconds of play without a find.
+    float InfomationLabelUseHintInfomationDelay = 0;
+    /// Routines that must not act on a later attempt than the one that started them.
+    RoutineId skipOffer_{}, skipNotice_{}, hintNotice_{};
+
+    /// The room's last object is found, and its result panel is not up yet.
     bool resultDue_ = false;
+    Object* Medal = nullptr;
+    Pulse MedalScail{1.1f, 0.25f};
+    Spinner PerpectEffect, TimeClearEffect;
+    Label* TimeNowScoreLabel = nullptr;
+    Button* TimeNextStageButton = nullptr;
+
+    /// The switches of the options panel and of the two pause panels.
+    std::array<Toggle, 3> SoundButton, BGMSoundButton;
+    /// On is the sign-out button, Off the sign-in button.
+    Toggle ServiceSign;
+    /// By language: its selected look and its button.
+    std::vector<Toggle> LanguageButton;
+
+    Label* HintCount = nullptr;
+    Label* TimeCount = nullptr;
+    Object* NewQuestAlarm = nullptr;
+    std::array<Object*, CycleDays> QuestCheck{};
+    Button* QuestConfirmButton = nullptr;
+    /// The panels that announce one hint, one timer item and (attendance only) two hints, and their lights.
+    std::array<Object*, 3> QuestComplatePanel{};
+    std::array<Object*, 2> PaymentComplatePanel{};
+    std::array<Spinner, 3> QuestLight;
+    std::array<Spinner, 2> PaymentLight;
 };
 
 /// Lets buttons call the operations, as "PanelManager.OptionOn" and so on.
