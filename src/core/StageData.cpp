@@ -1,26 +1,15 @@
 #include "core/StageData.h"
 
 #include <algorithm>
-#include <array>
-#include <charconv>
 #include <cmath>
 
+#include "core/NumberText.h"
 #include "engine/render/Light.h"
 #include "engine/scene/Scene.h"
 #include "platform/Host.h"
 
 namespace Pellmire {
 namespace {
-
-constexpr int SignificantDigits = 7;
-
-std::string NumberText(float number) {
-    std::array<char, 24> digits{};
-    // Adding zero turns -0 into 0.
-    std::to_chars(digits.data(), &digits.back(), number + 0.0f, std::chars_format::general, SignificantDigits);
-    std::ranges::replace(digits, 'e', 'E');
-    return digits.data();
-}
 
 std::string TripleText(Vector3 triple) {
     const auto rounded = [](float number) { return NumberText(std::nearbyint(number * 100000) * 0.00001f); };

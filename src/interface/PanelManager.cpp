@@ -48,6 +48,7 @@ void PanelManager::Start() {
 }
 
 void PanelManager::Update() {
+    if (resultWait_ > 0) resultWait_ -= FrameTime;
     StepNotices();
     if (GetScene().GetInput().BackPressed) PressBack();
     StepRewards();

@@ -285,8 +285,8 @@ private:
     /// Routines that must not act on a later attempt than the one that started them.
     RoutineId skipOffer_{}, skipNotice_{}, hintNotice_{};
 
-    /// The room's last object is found, and its result panel is not up yet.
-    bool resultDue_ = false;
+    /// Above 0 from the room's last find until its result panel is up: the seconds that it may still take.
+    float resultWait_ = 0;
     Object* Medal = nullptr;
     Pulse MedalScail{1.1f, 0.25f};
     Spinner PerpectEffect, TimeClearEffect;

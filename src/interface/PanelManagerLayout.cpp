@@ -1,5 +1,5 @@
 // What depends on the device and the build: the layout for tall phones and tablets, and the buttons that lead nowhere.
-#include "core/StageCatalogue.h"
+#include "core/Themes.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Panel.h"
@@ -18,14 +18,6 @@ constexpr float SquatBelow = 1.7f;
 constexpr float TopMargin = -80;
 constexpr float TabletFieldOfView = 35;
 constexpr Vector3 TabletScale{0.9f, 0.9f, 1};
-
-/// A promotion in the stage menu: its path from the pages' parent, and which of the links it opens.
-struct Promotion {
-    std::string_view Path;
-    int Link;
-};
-constexpr std::array<Promotion, 8> Promotions{
-    {{"1/AD", 0}, {"2/AD", 1}, {"3/AD", 2}, {"4/AD", 0}, {"5/AD", 1}, {"6/AD", 2}, {"8/AD0", 0}, {"8/AD1", 1}}};
 
 void SetHeight(Object& object, float y) {
     const Vector3 place = object.LocalPosition();
@@ -46,10 +38,9 @@ void LayOutStagePages(const Object& pages) {
     for (int theme = 0; theme <= LastMovedTheme; ++theme) {
         const Object& page = pages.Child(theme);
         std::vector<Object*> cells;
-        for (int i = 0; i < StagesInTheme[theme]; ++i) cells.push_back(&page.Child(FirstStageOf(theme) + i));
-        for (const Promotion& promotion : Promotions) {
-            Object& cell = pages.Child(promotion.Path);
-            if (cell.Parent() == &page) cells.push_back(&cell);
+        for (int i = 0; i < StagesPerTheme[theme]; ++i) cells.push_back(&page.Child(FirstStageOfTheme(theme) + i));
+        for (const char* promotion : {"AD", "AD0", "AD1"}) {
+            if (Object* cell = page.TryChild(promotion)) cells.push_back(cell);
         }
 
         const int columns = theme == 0 ? 1 : 2;
@@ -111,11 +102,6 @@ void PanelManager::HideEmptyLinks() const {
     const Object& options = *_Panel[Panels::Options];
     options.Child("MoreGame").SetActive(!settings.StorePageLink.empty());
     options.Child("Privacy").SetActive(!settings.PrivacyPolicyLink.empty());
-
-    const Object& pages = _Panel[Panels::StageMenu]->Child("Stage");
-    for (const Promotion& promotion : Promotions) {
-        pages.Child(promotion.Path).SetActive(!settings.PromotionLinks[promotion.Link].empty());
-    }
 }
 
 }  // namespace Pellmire

@@ -4,6 +4,7 @@
 #include "core/InputManager.h"
 #include "core/SoundClip.h"
 #include "core/StageManager.h"
+#include "engine/scene/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -25,6 +26,8 @@ constexpr float RestartItemsSeconds = 0.5f;
 constexpr float RestartBlockSeconds = 0.3f;
 constexpr float HandOverSeconds = 1;
 constexpr float CoverLingerSeconds = 0.5f;
+/// Longer than any result takes. If none comes, as when a late cloud copy has changed the score, the player can leave.
+constexpr float LongestResultWaitSeconds = 4;
 
 /// The places in _UIPanel.
 enum FadingPanel { MainMenuFade, GameFade, StageMenuFade, TimeMenuFade };
@@ -150,7 +153,7 @@ Routine PanelManager::TutorialNextStage(Object& button) {
 }
 
 bool PanelManager::CanPause() const {
-    return GameManager::instance->_CurrentState == CurrentState::Play && !resultDue_;
+    return GameManager::instance->_CurrentState == CurrentState::Play && resultWait_ <= 0;
 }
 
 void PanelManager::GamePauseOn() {
@@ -185,7 +188,7 @@ void PanelManager::GameNextOff() {
 void PanelManager::AwaitResult() {
     // Routines run on in a pause, so a mechanism may hand over the last object behind the pause panel.
     if (GameManager::instance->_CurrentState == CurrentState::Pause) GamePauseOff();
-    resultDue_ = true;
+    resultWait_ = LongestResultWaitSeconds;
 }
 
 Routine PanelManager::GameNextOn(float delay) {
@@ -197,7 +200,7 @@ Routine PanelManager::GameNextOn(float delay) {
 }
 
 void PanelManager::ShowResult(Panels::Index panel) {
-    resultDue_ = false;
+    resultWait_ = 0;
     GameManager::instance->ChangeState(CurrentState::Clear);
     ShowModal(panel);
     ClearSound->SoundOn();
