@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "core/Themes.h"
 #include "engine/scene/Component.h"
 
 namespace Pellmire {
@@ -40,10 +41,10 @@ public:
     Object* HintPanel = nullptr;
 
 private:
-    static constexpr int SlotCount = 5;
     static constexpr int MaxPages = 3;
 
     void HintPanelOpen(int nowhint);
+    void SetLanguage();
     Routine HintLanguage();
 
     PanelManager* _PanelManager = nullptr;
@@ -55,11 +56,11 @@ private:
     Object* After = nullptr;
     std::array<Sprite*, MaxPages> CountSprite{};
     Label* NoHint = nullptr;
-    std::array<Object*, SlotCount> NowHintArrow{};
+    std::array<Object*, ItemCount> NowHintArrow{};
 
     /// The slot opened last, and the page that each slot was left at.
     int NowHint = 0;
-    std::array<int, SlotCount> NowHintPage{};
+    std::array<int, ItemCount> NowHintPage{};
     bool HintPanelClose = false;
 
     Label* page_ = nullptr;

@@ -5,8 +5,11 @@
 #include <string>
 #include <string_view>
 
+#include "core/Themes.h"
+
 namespace Pellmire {
 
+class Field;
 class Resources;
 
 struct Language {
@@ -20,7 +23,7 @@ struct Language {
 };
 
 /// In the order of SaveData::Language.
-inline constexpr std::array<Language, 8> Languages{{
+inline constexpr std::array<Language, LanguageCount> Languages{{
     {"en", "English", "Comfortaa"},
     {"ko", "Korean", "NotoKorean", true},
     {"ja", "Japanese", "NotoJapanese", true},
@@ -34,6 +37,8 @@ inline constexpr std::array<Language, 8> Languages{{
 /// The one that the progress record names; English if it names none of them.
 const Language& CurrentLanguage();
 
+/// All the tables of a language, by name.
+Field TextTables(Resources& resources, const Language& language);
 /// A table's text in a language. Throws a ContentError if it is missing.
 std::string Translate(Resources& resources, const Language& language, std::string_view table);
 

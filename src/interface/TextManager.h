@@ -45,7 +45,8 @@ private:
         std::string Table;
     };
 
-    Label& Bind(const std::string& path, std::string table = {});
+    void BindRow(const Field& row);
+    Label* BindComposed(const std::string& path);
     std::string LockText(int previousTheme, int count) const;
     void WriteBestRecord(Label& label, const std::string& bestscore) const;
 

@@ -50,6 +50,7 @@ private:
     void ButtonSetting();
     void CheckOpenStage(bool check);
     void EnableButtons(bool enabled);
+    void OfferRoom();
     void FadeNames();
     void SlideRooms();
 
