@@ -3,6 +3,7 @@
 
 #include "core/HiddenFindMode.h"
 #include "core/InputManager.h"
+#include "core/ItemIcons.h"
 #include "core/StageManager.h"
 #include "engine/content/Resources.h"
 #include "engine/scene/Scene.h"
@@ -11,20 +12,11 @@
 namespace Pellmire {
 namespace {
 
-/// World depths in front of the slots.
+/// In the world, in front of the slots.
 constexpr float ModelZ = -0.5f;
-constexpr float CheckMarkZ = -0.8f;
 
 constexpr Pulse SlotPulse{1.1f, 0.2f};
 constexpr float PulseSeconds = 10;
-constexpr float RestSeconds = 10;
-constexpr float TurnDegreesPerSecond = 100;
-
-/// The wider the screen, the larger the mark.
-float CheckMarkScale(float screenRatio) {
-    const float factor = 3.166667f - screenRatio;
-    return 243.75f * (factor > 1.1f ? factor * 0.95f : std::max(factor, 1.0f));
-}
 
 bool IsFoundIn(const std::string& score, std::size_t slot) {
     return slot < score.size() && score[slot] == '1';
@@ -55,7 +47,7 @@ Routine HiddenFindMode::SettingItemUI(float delay) {
         UiFindItem[slot]->SetPosition({place, CheckMarkZ});
         UiFindItem[slot]->SetLocalScale(Vector3(CheckMarkScale(_PanelManager->PanelRatio)));
     }
-    AnimDelay = RestSeconds;
+    AnimDelay = IconRestSeconds;
     CheckAnimation = true;
 }
 
@@ -113,9 +105,9 @@ void HiddenFindMode::PulseSlots() {
 /// All make one full turn together, and then rest facing forward.
 void HiddenFindMode::TurnModels() {
     AnimDelay += FrameTime;
-    if (AnimDelay < RestSeconds || Now_HiddenObject.empty()) return;
+    if (AnimDelay < IconRestSeconds || Now_HiddenObject.empty()) return;
 
-    float yaw = Now_HiddenObject.front()->EulerAngles().y + TurnDegreesPerSecond * FrameTime;
+    float yaw = Now_HiddenObject.front()->EulerAngles().y + IconTurnDegreesPerSecond * FrameTime;
     if (yaw >= 360) {
         yaw = 0;
         AnimDelay = 0;

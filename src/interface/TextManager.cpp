@@ -25,9 +25,9 @@ constexpr std::array<ThemeGate, 7> ThemeGates{
 
 constexpr int RoomsInPlace = 4;
 constexpr std::array PlaceTables{"House", "Company", "Village"};
-constexpr std::array<const char*, TimeRoomCount> RoomTables{
-    "LivingRoom", "Kitchen", "Bedroom", "Bathroom",   "Lobby",        "MeetingRoom",
-    "RestArea",   "Office",  "Park",    "GasStation", "CountryHouse", "Downtown"};
+constexpr std::array<const char*, TimeRoomCount> RoomTables{"LivingRoom", "Kitchen",     "Bedroom",      "Bathroom",
+                                                            "Lobby",      "MeetingRoom", "RestArea",     "Office",
+                                                            "Park",       "GasStation",  "CountryHouse", "Downtown"};
 
 std::string LockPath(int page) {
     return "HiddenModeMenu/Stage/" + std::to_string(page) + "/Lock";
@@ -114,7 +114,8 @@ std::string TextManager::TimeRoomName(int room) const {
 
 std::string TextManager::LockText(int previousTheme, int count) const {
     const Language& language = CurrentLanguage();
-    const Field pieces = TextTables(GetScene().GetResources(), language)["Itunlockedbyfinding00itemsintheprevioustheme"];
+    const Field pieces =
+        TextTables(GetScene().GetResources(), language)["Itunlockedbyfinding00itemsintheprevioustheme"];
     const std::string theme = Text("ThemeNane" + std::to_string(previousTheme));
     const std::string condition = pieces.At(0).Text() + " " + std::to_string(count) + " " + pieces.At(1).Text();
     return language.ThemeFirst ? theme + condition : condition + theme + pieces.At(2).Text();

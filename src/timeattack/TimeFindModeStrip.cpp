@@ -15,11 +15,7 @@ constexpr float SlideSpeed = 200;
 constexpr float CurrentSize = 1.2f;
 constexpr float GrowthPerSecond = 0.5f;
 /// In the world.
-constexpr float IconDepth = -0.6f;
-constexpr float CheckDepth = -0.8f;
-
-constexpr float SecondsBetweenTurns = 10;
-constexpr float TurnDegreesPerSecond = 100;
+constexpr float IconZ = -0.6f;
 
 /// The current target's slot is in the middle.
 Vector3 SlotPosition(int target, int current) {
@@ -69,17 +65,18 @@ void TimeFindMode::CoverTargets() {
         UiCheck[target]->SetActive(false);
         HideItem[target]->SetActive(true);
     }
-    AnimDelay = SecondsBetweenTurns;
+    AnimDelay = IconRestSeconds;
     CheckYAngle = 0;
 }
 
 void TimeFindMode::MoveStrip() {
     for (int target = 0; target < TargetCount; ++target) {
         Object& slot = *UItem[target];
-        slot.SetLocalPosition(MoveTowards(slot.LocalPosition(), SlotPosition(target, NowScore), SlideSpeed * FrameTime));
+        slot.SetLocalPosition(
+            MoveTowards(slot.LocalPosition(), SlotPosition(target, NowScore), SlideSpeed * FrameTime));
         const Vector2 centre = slot.Position();
-        NowUiTimeItem[target]->SetPosition({centre, IconDepth});
-        UiCheck[target]->SetPosition({centre, CheckDepth});
+        NowUiTimeItem[target]->SetPosition({centre, IconZ});
+        UiCheck[target]->SetPosition({centre, CheckMarkZ});
 
         const float size = MoveTowards(UISize[target], SlotSize(target, NowScore), GrowthPerSecond * FrameTime);
         UISize[target] = size;
@@ -90,8 +87,8 @@ void TimeFindMode::MoveStrip() {
 
 void TimeFindMode::TurnIcons() {
     AnimDelay += FrameTime;
-    if (AnimDelay < SecondsBetweenTurns) return;
-    CheckYAngle += TurnDegreesPerSecond * FrameTime;
+    if (AnimDelay < IconRestSeconds) return;
+    CheckYAngle += IconTurnDegreesPerSecond * FrameTime;
     if (CheckYAngle >= 360) {
         CheckYAngle = 0;
         AnimDelay = 0;
