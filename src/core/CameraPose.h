@@ -10,6 +10,8 @@ struct CameraPose {
     Quaternion Rotation;
     /// The camera's local z, which is negative.
     float Z = 0;
+
+    bool operator==(const CameraPose&) const = default;
 };
 
 /// The pose from which every room is first seen: tilted by 30 degrees, from afar.
