@@ -15,10 +15,15 @@ void Button::Load(const Field& settings) {
     } else if (!Owner().TryGet<Widget>()) {
         settings.Fail("a button needs a size, or a sprite or label beside it");
     }
-    if (settings["do"]) {
-        OnClick = [this, action = GetScene().GetResources().GetRegistry().Bind(settings["do"], GetScene()),
-                   text = settings["text"].Text("")] { action(Owner(), text); };
+    const Field names = settings["do"];
+    if (!names) return;
+    std::vector<Registry::Action> actions;
+    for (const Field& name : names.IsList() ? names.Items() : std::vector{names}) {
+        actions.push_back(GetScene().GetResources().GetRegistry().Bind(name, GetScene()));
     }
+    OnClick = [this, actions, text = settings["text"].Text("")] {
+        for (const Registry::Action& action : actions) action(Owner(), text);
+    };
 }
 
 Rect Button::Area() const {
