@@ -7,11 +7,18 @@ BUILD_PACKAGES := g++ cmake ninja-build ccache mold pkg-config python3 \
 	librsvg2-bin libharfbuzz-bin fonts-comfortaa fonts-noto-cjk \
 	abcmidi fluidsynth musescore-general-soundfont-small sox libsox-fmt-base
 LINT_PACKAGES := clang-format-19 clang-tidy-19
+# Node.js often comes from outside Debian, in a package that conflicts with Debian's.
+WEB_PACKAGES = clang-19 lld-19 llvm-19 dpkg-dev xz-utils debian-archive-keyring ca-certificates \
+	$(if $(shell command -v node),,nodejs) $(if $(shell command -v npm),,npm)
+
+# Several checkouts can share one of these.
+export WEB_TOOLCHAIN ?= $(CURDIR)/build/web-toolchain
+PORT ?= 8000
 
 JOBS ?= $(shell nproc)
 SOURCES = $(shell find src tests tools -name '*.cpp' -o -name '*.h')
 
-.PHONY: all configure play test previews lint format
+.PHONY: all configure play test previews web serve test-web lint format
 
 all: configure
 	cmake --build --preset release --target pellmire
@@ -32,6 +39,23 @@ test: configure
 
 previews: configure
 	cmake --build --preset release --target previews
+
+web: configure
+	@scripts/need-packages $(WEB_PACKAGES)
+	@scripts/web-toolchain $(WEB_TOOLCHAIN)
+	cmake --build --preset release --target assets
+	@test -f build/web/build.ninja || cmake --preset web
+	cmake --build --preset web --target pellmire
+	scripts/assemble-site build/web
+
+serve: web
+	scripts/serve-site build/web/site $(PORT)
+
+test-web: web
+	@scripts/need-packages chromium
+	NODE_PATH=$(WEB_TOOLCHAIN)/node_modules node tests/web/site.test.js
+	cmake --build --preset web --target stages-tests
+	ctest --preset web -j $(JOBS)
 
 lint: configure
 	@scripts/need-packages $(LINT_PACKAGES)
