@@ -13,6 +13,7 @@
 #include "hints/HintManager.h"
 #include "interface/PanelManager.h"
 #include "interface/TextManager.h"
+#include "interface/local/LocalScreens.h"
 #include "platform/Platform.h"
 #include "services/AdsManager.h"
 #include "services/MultiplayManager.h"
@@ -31,6 +32,7 @@ void RegisterComponents(Registry& registry, Platform& platform, Mixer& mixer) {
     registry.AddComponent<HiddenSelelt>("HiddenSelelt");
     registry.AddComponent<HintManager>("HintManager");
     registry.AddComponent<InputManager>("InputManager");
+    registry.AddComponent<LocalScreens>("LocalScreens", platform);
     registry.AddComponent<MultiplayManager>("MultiplayManager", platform);
     registry.AddComponent<PanelManager>("PanelManager", platform);
     registry.AddComponent<SoundClip>("SoundClip");
@@ -54,6 +56,8 @@ void RegisterOperations(Registry& registry) {
 
     registry.AddOperation("InputManager.PuzzleOut", &InputManager::PuzzleOut);
     registry.AddOperation("InputManager.TutorialNext", &InputManager::TutorialNext);
+
+    registry.AddOperation("LocalScreens.Close", &LocalScreens::Close);
 
     registry.AddOperation("StageManager.EventThemeOn", &StageManager::EventThemeOn);
     registry.AddOperation("StageManager.GoBrisklow", &StageManager::GoBrisklow);

@@ -10,6 +10,8 @@
 
 namespace Pellmire {
 
+class LocalServices;
+
 struct Platform {
     Host& Device;
     GameServices& Games;
@@ -17,6 +19,8 @@ struct Platform {
     PrimaryAds& Ads;
     FallbackAds& SpareAds;
     const BuildSettings& Settings;
+    /// Set if the clients are the local ones, which have no screens of their own and need the game to draw them.
+    LocalServices* Local = nullptr;
 
     /// Lets the clients deliver their results. Call it after each step of the scene.
     void Update() {

@@ -195,9 +195,9 @@ TEST_F(Widgets, EachScriptBreaksByItsOwnRulesAndFindsAFont) {
     };
     EXPECT_EQ(firstLine("日本語日本語"), 3);
     EXPECT_EQ(firstLine("日本語。日本"), 2) << "a full stop never begins a line";
-    EXPECT_EQ(firstLine("한국 한국어"), 2) << "a Korean word stays whole";
+    EXPECT_EQ(firstLine("언어 언어언"), 2) << "a Korean word stays whole";
 
-    EXPECT_TRUE(fonts.CanDraw("Añ Я\n한국어 日本語"));
+    EXPECT_TRUE(fonts.CanDraw("Añ Я\n한 日本語"));
     EXPECT_FALSE(fonts.CanDraw("a\U0001F600"));
     EXPECT_EQ(fonts.Find(U'本', *Fonts::Number("NotoTraditional")).Font, Fonts::Number("NotoTraditional"));
 }

@@ -16,7 +16,7 @@ public:
           Events(host),
           Ads(Cards),
           SpareAds(Cards, settings),
-          platform_{host, Games, Events, Ads, SpareAds, settings} {}
+          platform_{host, Games, Events, Ads, SpareAds, settings, this} {}
 
     Platform& GetPlatform() { return platform_; }
 
