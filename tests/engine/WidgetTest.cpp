@@ -29,8 +29,8 @@ protected:
     void Build(const std::string& parts) {
         registry_.AddComponent<Listener>("Listener");
         registry_.AddOperation("Listener.Hear", &Listener::Hear);
-        assets_.Put("test.yaml",
-                    "parts:\n- {name: Top, Camera: {orthographic: 1}, Canvas: {}, Listener: {}, parts: [" + parts + "]}");
+        assets_.Put("test.yaml", "parts:\n- {name: Top, Camera: {orthographic: 1}, Canvas: {}, Listener: {}, parts: [" +
+                                     parts + "]}");
         resources_.Build("test", scene_.Root());
         scene_.Step({});
     }
