@@ -7,6 +7,7 @@ BUILD_PACKAGES := g++ cmake ninja-build ccache mold pkg-config python3 \
 	librsvg2-bin libharfbuzz-bin fonts-comfortaa fonts-noto-cjk \
 	abcmidi fluidsynth musescore-general-soundfont-small sox libsox-fmt-base
 LINT_PACKAGES := clang-format-19 clang-tidy-19
+FUZZ_PACKAGES := clang-19 libclang-rt-19-dev
 # Node.js often comes from outside Debian, in a package that conflicts with Debian's.
 WEB_PACKAGES = clang-19 lld-19 llvm-19 dpkg-dev xz-utils debian-archive-keyring ca-certificates \
 	$(if $(shell command -v node),,nodejs) $(if $(shell command -v npm),,npm)
@@ -16,9 +17,10 @@ export WEB_TOOLCHAIN ?= $(CURDIR)/build/web-toolchain
 PORT ?= 8000
 
 JOBS ?= $(shell nproc)
+FUZZ_SECONDS ?= 600
 SOURCES = $(shell find src tests tools -name '*.cpp' -o -name '*.h')
 
-.PHONY: all configure play test previews web serve test-web lint format
+.PHONY: all configure play test previews web serve test-web fuzz lint format
 
 all: configure
 	cmake --build --preset release --target pellmire
@@ -56,6 +58,14 @@ test-web: web
 	NODE_PATH=$(WEB_TOOLCHAIN)/node_modules node tests/web/site.test.js
 	cmake --build --preset web --target stages-tests
 	ctest --preset web -j $(JOBS)
+
+fuzz:
+	@scripts/need-packages $(BUILD_PACKAGES) $(FUZZ_PACKAGES)
+	cmake --preset fuzz
+	cmake --build build/fuzz --target save-fuzzer
+	@mkdir -p build/fuzz/corpus/save
+	build/fuzz/save-fuzzer -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 -artifact_prefix=build/fuzz/ \
+		build/fuzz/corpus/save tests/data
 
 lint: configure
 	@scripts/need-packages $(LINT_PACKAGES)
