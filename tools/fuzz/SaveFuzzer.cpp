@@ -15,7 +15,9 @@ void Require(bool condition) {
     if (!condition) std::abort();
 }
 
-void RequireIndex(int index, int count) { Require(index >= 0 && index < count); }
+void RequireIndex(int index, int count) {
+    Require(index >= 0 && index < count);
+}
 
 void RequirePlayable(const SaveData& record) {
     RequireIndex(record.NowChapter, ThemeCount);
