@@ -48,7 +48,7 @@ bool IsBestTime(std::string_view text) {
 }
 
 std::string HintName(int stage, int item) {
-    const std::string name = "GetHint" + std::to_string(stage) + "_" + std::to_string(item);
+    std::string name = "GetHint" + std::to_string(stage) + "_" + std::to_string(item);
     // Stored saves have these two oddities.
     if (stage == 16 && item == 3) return "_" + name;
     if (stage == 31 && item == 4) return name + "_";
