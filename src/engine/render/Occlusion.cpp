@@ -1,0 +1,103 @@
+#include "engine/render/Occlusion.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/math/Quaternion.h"
+
+namespace Pellmire {
+namespace {
+
+constexpr int CellsAlongLongestSide = 84;
+/// Empty cells all round, wide enough for the blur to fade out in.
+constexpr int Margin = 8;
+/// Each column of cells is probed by this many vertical lines each way.
+constexpr int Probes = 2;
+
+/// Where a probe line passes through the triangle, notes that matter begins or ends there.
+void MarkCrossings(Vector3 a, Vector3 b, Vector3 c, glm::ivec3 size, std::vector<float>& changes) {
+    const Vector3 low = glm::min(a, glm::min(b, c)) * float{Probes};
+    const Vector3 high = glm::max(a, glm::max(b, c)) * float{Probes};
+    const float area = (b.x - a.x) * (c.z - a.z) - (b.z - a.z) * (c.x - a.x);
+    if (!(std::abs(area) > 1e-9f)) return;
+    const float weight = std::copysign(1.0f / (Probes * Probes), area);
+    // Off the round numbers that models are made of, so that a probe never runs exactly along an edge.
+    constexpr Vector2 Offset(0.4871f, 0.5137f);
+    for (int z = static_cast<int>(std::ceil(low.z - Offset.y)); z + Offset.y <= high.z; ++z) {
+        for (int x = static_cast<int>(std::ceil(low.x - Offset.x)); x + Offset.x <= high.x; ++x) {
+            const Vector2 p = (Vector2(x, z) + Offset) / float{Probes} - Vector2(a.x, a.z);
+            const float u = (p.x * (c.z - a.z) - p.y * (c.x - a.x)) / area;
+            const float v = (p.y * (b.x - a.x) - p.x * (b.z - a.z)) / area;
+            if (u < 0 || v < 0 || u + v > 1) continue;
+            const float height = a.y + u * (b.y - a.y) + v * (c.y - a.y);
+            const std::size_t cell = (z / Probes * size.y + static_cast<int>(height)) * size.x + x / Probes;
+            changes[cell] += weight * (1 - glm::fract(height));
+            changes[cell + size.x] += weight * glm::fract(height);
+        }
+    }
+}
+
+Occlusion::Grid Filled(const Mesh& mesh, Vector3 corner, float cellSize, glm::ivec3 size) {
+    std::vector<float> changes(size.x * size.y * size.z);
+    for (const Batch& batch : mesh.Batches) {
+        if (!batch.IsSolid()) continue;
+        const auto at = [&](std::size_t i) { return (mesh.Vertices[batch.Indices[i]].Position - corner) / cellSize; };
+        for (std::size_t i = 0; i < batch.Indices.size(); i += 3) {
+            if (!mesh.Vertices[batch.Indices[i]].Decal) MarkCrossings(at(i), at(i + 1), at(i + 2), size, changes);
+        }
+    }
+    Occlusion::Grid grid{size, std::vector<std::uint8_t>(changes.size())};
+    for (int z = 0; z < size.z; ++z) {
+        for (int cell = (z * size.y + 1) * size.x; cell < (z + 1) * size.y * size.x; ++cell) {
+            changes[cell] += changes[cell - size.x];
+            grid.Cells[cell] = static_cast<std::uint8_t>(std::clamp(changes[cell], 0.0f, 1.0f) * 255);
+        }
+    }
+    return grid;
+}
+
+void Blur(Occlusion::Grid& grid) {
+    std::vector<std::uint8_t> blurred(grid.Cells.size());
+    for (const std::size_t step : {1, grid.Size.x, grid.Size.x * grid.Size.y}) {
+        // Straight through the array: the margin keeps one row's matter from reaching the next.
+        const std::uint8_t* in = grid.Cells.data();
+        std::uint8_t* out = blurred.data();
+        for (std::size_t i = 2 * step, end = blurred.size() - 2 * step; i < end; ++i) {
+            out[i] = (in[i - 2 * step] + 4 * (in[i - step] + in[i + step]) + 6 * in[i] + in[i + 2 * step] + 8) / 16;
+        }
+        grid.Cells.swap(blurred);
+    }
+}
+
+Occlusion::Grid Halved(const Occlusion::Grid& fine) {
+    const glm::ivec3 size = fine.Size / 2;
+    Occlusion::Grid grid{size, {}};
+    for (int z = 0; z < size.z; ++z) {
+        for (int y = 0; y < size.y; ++y) {
+            for (int x = 0; x < size.x; ++x) {
+                // The grid is already smooth, so two opposite corners stand well for all eight.
+                const int first = 2 * ((z * fine.Size.y + y) * fine.Size.x + x);
+                const int last = first + (fine.Size.y + 1) * fine.Size.x + 1;
+                grid.Cells.push_back((fine.Cells[first] + fine.Cells[last]) / 2);
+            }
+        }
+    }
+    return grid;
+}
+
+}  // namespace
+
+Occlusion::Occlusion(const Mesh& mesh) : CellSize(mesh.Box().LongestSide() / CellsAlongLongestSide) {
+    const Vector3 corner = mesh.Box().Min - CellSize * Margin;
+    const glm::ivec3 size = (glm::ivec3(mesh.Box().Size() / CellSize) / 2 + Margin + 1) * 2;
+    const Vector3 scale = 1.0f / (Vector3(size) * CellSize);
+    ToBox = Pose{-corner * scale, {}, scale}.ToMatrix();
+
+    Fine = Filled(mesh, corner, CellSize, size);
+    Blur(Fine);
+    Broad = Halved(Fine);
+    Blur(Broad);
+    Blur(Broad);
+}
+
+}  // namespace Pellmire
