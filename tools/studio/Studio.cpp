@@ -108,6 +108,10 @@ std::string AssetsFolder() {
     return std::string(folder ? folder.get() : "") + "assets";
 }
 
+std::string PreviewPath(const std::string& name) {
+    return std::filesystem::path(AssetsFolder() + "/../../previews/" + name + ".png").lexically_normal();
+}
+
 Image ContactSheet(const std::vector<Image>& pictures, int width) {
     constexpr int Gap = 4;
     std::vector<glm::ivec2> places;

@@ -34,6 +34,9 @@ private:
 /// The folder "assets" beside the running program.
 std::string AssetsFolder();
 
+/// "previews/<name>.png" beside the build's own folder.
+std::string PreviewPath(const std::string& name);
+
 /// Lays pictures out in rows no wider than `width`.
 Image ContactSheet(const std::vector<Image>& pictures, int width);
 /// Makes the folder if need be; throws if the file cannot be written.

@@ -21,6 +21,7 @@ public:
 
     Color Top{1};
     Color Bottom{1};
+    bool Drawn = true;
 };
 
 }  // namespace Pellmire

@@ -1,0 +1,38 @@
+#include "puzzles/StageTable.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "puzzles/pirate/PuzzlePirate0.h"
+
+namespace Pellmire {
+namespace {
+
+template <class Controller>
+void Add(Object& room, int stage) {
+    room.Add<Controller>(room, stage);
+}
+
+struct Row {
+    int Stage;
+    void (*AddController)(Object& room, int stage);
+};
+
+constexpr Row Table[] = {
+    // Tutorial
+
+    // Pirate
+    {3, Add<PuzzlePirate0>},
+
+    // Toy
+};
+
+}  // namespace
+
+void AddStageController(Object& room, int stage) {
+    const Row* row = std::ranges::find(Table, stage, &Row::Stage);
+    if (row == std::end(Table)) throw std::runtime_error("stage " + std::to_string(stage) + " has no controller");
+    row->AddController(room, stage);
+}
+
+}  // namespace Pellmire

@@ -1,0 +1,33 @@
+// A lid, door or lever that eases between two world rotations.
+#pragma once
+
+#include "puzzles/mechanisms/Part.h"
+
+namespace Pellmire {
+
+struct Hinge {
+    Object& Part;
+    Quaternion Shut;
+    Quaternion Opened;
+    /// See SwingTowards.
+    float Rate;
+    /// The way it is heading.
+    bool IsOpen = false;
+
+    void Step() { SwingTowards(Part, IsOpen ? Opened : Shut, Rate); }
+
+    /// Puts it there at once.
+    void Set(bool open) {
+        IsOpen = open;
+        Part.SetRotation(open ? Opened : Shut);
+    }
+
+    /// For one that every tap opens or shuts, with its sound.
+    void ToggleIfHit(const Object& hit) {
+        if (&hit != &Part) return;
+        IsOpen = !IsOpen;
+        PlaySound(Part);
+    }
+};
+
+}  // namespace Pellmire

@@ -1,0 +1,22 @@
+// The small things that controllers do to the parts of a room.
+#pragma once
+
+#include <span>
+
+#include "engine/scene/Object.h"
+
+namespace Pellmire {
+
+/// Plays the part's SoundClip.
+void PlaySound(const Object& part);
+
+/// Switches colliders. A ray passes through a part that is not touchable.
+void SetTouchable(const Object& part, bool touchable);
+void SetTouchable(std::span<Object* const> parts, bool touchable);
+
+/// One step of easing the world rotation: it closes `rate` times the remaining angle in a second.
+void SwingTowards(Object& part, Quaternion rotation, float rate);
+/// One step towards a local position, at `speed` of the parent's units a second. True once it is there.
+bool SlideTowards(Object& part, Vector3 position, float speed);
+
+}  // namespace Pellmire
