@@ -36,7 +36,8 @@ std::shared_ptr<Mesh> BuildTimeObjectIcon(Resources& resources, int number) {
 std::shared_ptr<Mesh> BuildTimeObject(Resources& resources, int number) {
     std::shared_ptr<Mesh> mesh = resources.BuildMesh(resources.Read(TimeObjectsFile).At(number), TimeObjectDetail);
     const Bounds box = mesh->Box();
-    const float scale = std::min(TimeObjectLongestSide / box.LongestSide(), TimeObjectDiagonal / glm::length(box.Size()));
+    const float scale =
+        std::min(TimeObjectLongestSide / box.LongestSide(), TimeObjectDiagonal / glm::length(box.Size()));
     const Vector3 foot(box.Centre().x, box.Min.y, box.Centre().z);
     mesh->Transform(Pose{-foot * scale, {}, Vector3(scale)}.ToMatrix());
     mesh->Index();

@@ -54,7 +54,8 @@ bool StageController::HandleTouch() {
 bool StageController::EnterView(const CameraPose& view) {
     GameManager& game = *GameManager::instance;
     const bool inAnother = openView_ && *openView_ != view;
-    if (InputManager::instance->CameraOutPuzzle || inAnother || !StageController::WorksIn(game._CurrentState)) return false;
+    if (InputManager::instance->CameraOutPuzzle || inAnother || !StageController::WorksIn(game._CurrentState))
+        return false;
     openView_ = view;
     game.ChangeState(CurrentState::InPuzzle);
     InputManager::instance->CameraPuzzleIn(view);

@@ -46,7 +46,8 @@ void PrintFrames(Object& room) {
         std::printf("%s: at %s, local %s, one local unit x %s y %s z %s, %zu triangles\n",
                     object.Path().substr(room.Parent()->Path().size() + 1).c_str(), Written(world[3]).c_str(),
                     Written(object.LocalPosition(), 4).c_str(), Written(world[0], 1).c_str(),
-                    Written(world[1], 1).c_str(), Written(world[2], 1).c_str(), model ? model->Shape->TriangleCount() : 0);
+                    Written(world[1], 1).c_str(), Written(world[2], 1).c_str(),
+                    model ? model->Shape->TriangleCount() : 0);
     });
 }
 

@@ -104,7 +104,8 @@ Image RoomSheet(Workshop& workshop, bool isStage, int number, Arguments& argumen
     std::vector<Image> pictures;
     const auto add = [&](Image picture) {
         const RenderStatistics& drawn = workshop.Stage.Statistics;
-        if (pictures.empty()) std::printf("%d triangles, %d draw calls with shadows\n", drawn.Triangles, drawn.DrawCalls);
+        if (pictures.empty())
+            std::printf("%d triangles, %d draw calls with shadows\n", drawn.Triangles, drawn.DrawCalls);
         pictures.push_back(std::move(picture));
     };
     for (const std::string& pose : poses) add(stand.Shoot(ReadPose(pose)));
@@ -148,7 +149,8 @@ Image ObjectSheet(Workshop& workshop, Arguments& arguments) {
     std::vector<Image> pictures;
     for (int number = first; number <= last; ++number) {
         const std::shared_ptr<Mesh> icon = BuildTimeObjectIcon(workshop.Library, number);
-        std::printf("%d %s: %zu triangles\n", number, objects.At(number)["prop"].Text("").c_str(), icon->TriangleCount());
+        std::printf("%d %s: %zu triangles\n", number, objects.At(number)["prop"].Text("").c_str(),
+                    icon->TriangleCount());
         pictures.push_back(Icon(stand, icon));
     }
     return ContactSheet(pictures, SheetWidth);

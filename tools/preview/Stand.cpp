@@ -84,7 +84,9 @@ void Stand::ShowColliders() {
         const Collider* collider = object.TryGet<Collider>();
         if (model) model->Drawn = collider != nullptr;
         if (!collider) return;
-        const auto channel = [&] { return static_cast<std::uint8_t>(model && model->Scenery ? 200 : random.Range(30, 256)); };
+        const auto channel = [&] {
+            return static_cast<std::uint8_t>(model && model->Scenery ? 200 : random.Range(30, 256));
+        };
         const std::array color{channel(), channel(), channel()};
         const auto painted = std::make_shared<Mesh>(*collider->Shape);
         for (Vertex& vertex : painted->Vertices) vertex.Rgb = color;
@@ -128,7 +130,8 @@ Image Stand::ShootFitted(float yaw, float pitch) {
         for (const Vertex& vertex : model.Looks->Shape->Vertices) seen.Add(TransformPoint(toView, vertex.Position));
     }
     const float height = Margin * std::max(seen.Size().y, seen.Size().x * scene_.GetScreen().Ratio());
-    return Shoot({rotation * seen.Centre(), rotation, -Distance}, 2 * std::atan(height / 2 / Distance) / RadiansPerDegree);
+    return Shoot({rotation * seen.Centre(), rotation, -Distance},
+                 2 * std::atan(height / 2 / Distance) / RadiansPerDegree);
 }
 
 }  // namespace Pellmire

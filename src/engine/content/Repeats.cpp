@@ -1,5 +1,9 @@
 #include "engine/content/Repeats.h"
 
+#include <cmath>
+
+#include "engine/content/Shapes.h"
+
 namespace Pellmire {
 namespace {
 
@@ -41,6 +45,29 @@ std::vector<Copy> Ring(const Field& ring) {
     return copies;
 }
 
+std::vector<Copy> Along(const Field& along) {
+    along.Allow({"count", "path", "upright"});
+    std::vector<Copy> copies = Counted(along);
+    const Curve path = Smoothed(ReadPoints(along["path"]), false, {1e-3f});
+    if (path.size() < 2) along["path"].Fail("expected points that differ");
+    const auto span = [&](std::size_t from) { return Vector3(path[from + 1] - path[from]); };
+    float length = 0;
+    for (std::size_t i = 0; i + 1 < path.size(); ++i) length += glm::length(span(i));
+    const bool upright = along["upright"].Flag(false);
+
+    std::size_t from = 0;
+    float beyond = 0;
+    for (Copy& copy : copies) {
+        while (from + 2 < path.size() && beyond > glm::length(span(from))) beyond -= glm::length(span(from++));
+        const Vector3 heading = Normalized(span(from));
+        copy.Offset = Vector3(path[from]) + heading * beyond;
+        const float pitch = upright ? 0 : std::atan2(-heading.y, std::hypot(heading.x, heading.z));
+        copy.Turn = Quaternion::Euler(Vector3(pitch, std::atan2(heading.x, heading.z), 0) / RadiansPerDegree);
+        beyond += length / glm::max(static_cast<float>(copies.size()) - 1, 1.0f);
+    }
+    return copies;
+}
+
 std::vector<Copy> Mirror(const Field& mirror) {
     mirror.Choice({"x", "y", "z", "xy", "xz", "yz", "xyz"});
     std::vector<Copy> copies(1);
@@ -65,12 +92,13 @@ std::vector<Copy> Each(const Field& each) {
 }  // namespace
 
 bool IsRepeatKey(std::string_view key) {
-    return key == "row" || key == "ring" || key == "mirror" || key == "each";
+    return key == "row" || key == "ring" || key == "along" || key == "mirror" || key == "each";
 }
 
 std::vector<Copy> ReadRepeat(const Field& repeat) {
     if (repeat.Key() == "row") return Row(repeat);
     if (repeat.Key() == "ring") return Ring(repeat);
+    if (repeat.Key() == "along") return Along(repeat);
     return repeat.Key() == "mirror" ? Mirror(repeat) : Each(repeat);
 }
 

@@ -1,4 +1,4 @@
-// The keys that make several copies of an entry: row, ring, mirror and each.
+// The keys that make several copies of an entry: row, ring, along, mirror and each.
 #pragma once
 
 #include <vector>

@@ -34,16 +34,6 @@ float Positive(const Field& field) {
     return number;
 }
 
-Curve ReadPoints(const Field& list) {
-    if (!list.IsList() || list.Size() < 2 || list.Size() > MostPoints) list.Fail("expected a list of points");
-    Curve points;
-    for (const Field& point : list.Items()) {
-        if (!point.IsList()) point.Fail("expected a point");
-        points.emplace_back(point.Vec3(), 0);
-    }
-    return points;
-}
-
 Curve Circle(Vector2 centre, Vector2 radii, Vector2 arc, int steps) {
     Curve points;
     for (int step = 0; step <= steps; ++step) {
@@ -296,6 +286,16 @@ void Wobble(Surface& surface, float amount, float seed) {
 }
 
 }  // namespace
+
+Curve ReadPoints(const Field& list) {
+    if (!list.IsList() || list.Size() < 2 || list.Size() > MostPoints) list.Fail("expected a list of points");
+    Curve points;
+    for (const Field& point : list.Items()) {
+        if (!point.IsList()) point.Fail("expected a point");
+        points.emplace_back(point.Vec3(), 0);
+    }
+    return points;
+}
 
 bool IsShapeKey(std::string_view key) {
     return FindKind(key) != nullptr;

@@ -18,6 +18,9 @@ struct Shape {
     bool Flat = false;
 };
 
+/// A list of two or more points, each [x, y] or [x, y, z].
+Curve ReadPoints(const Field& list);
+
 bool IsShapeKey(std::string_view key);
 /// Whether the shape `kind` has a setting called `key`.
 bool ShapeAccepts(std::string_view kind, std::string_view key);

@@ -24,13 +24,15 @@ void Collect(const Object& object, Frame& frame, int overlay, const Model* scene
     if (const Model* model = object.TryGet<Model>()) {
         if (model->Scenery) scenery = model;
         const Matrix& toWorld = object.WorldMatrix();
-        const bool near = overlay != InWorld || glm::length(TransformPoint(toWorld, model->Shape->Box().Centre())) < Horizon;
+        const bool near =
+            overlay != InWorld || glm::length(TransformPoint(toWorld, model->Shape->Box().Centre())) < Horizon;
         if (model->Drawn && near && IsInvertible(toWorld)) view.Models.push_back({model, scenery, toWorld});
     }
     if (overlay == InWorld) {
         if (const Effect* effect = object.TryGet<Effect>()) effect->Collect(view.Particles);
         if (const Light* light = object.TryGet<Light>()) frame.Sun = light;
-        if (const Backdrop* backdrop = object.TryGet<Backdrop>(); backdrop && backdrop->Drawn) frame.Background = backdrop;
+        if (const Backdrop* backdrop = object.TryGet<Backdrop>(); backdrop && backdrop->Drawn)
+            frame.Background = backdrop;
     }
     for (const auto& child : object.Children()) Collect(*child, frame, overlay, scenery);
 }

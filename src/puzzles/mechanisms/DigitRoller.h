@@ -20,7 +20,8 @@ struct DigitRoller {
     int Position = 0;
 
     Quaternion Rotation() const {
-        return Zero * Quaternion::AngleAxis(360.0f * static_cast<float>(Position) / static_cast<float>(Positions), Axis);
+        return Zero *
+               Quaternion::AngleAxis(360.0f * static_cast<float>(Position) / static_cast<float>(Positions), Axis);
     }
 
     void Step() { SwingTowards(Part, Rotation(), Rate); }

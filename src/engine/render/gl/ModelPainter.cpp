@@ -41,7 +41,8 @@ ModelPainter::ModelPainter(GpuCache& cache, const ShadowMap& shadows)
 
 void ModelPainter::Begin(const Shader& shader, const Camera& camera, const Lighting& lighting) const {
     const GlProgram& program = shader.Program;
-    const Vector3 back = camera.Owner().Rotation() * Vector3(0, 0, camera.IsOrthographic() ? -OrthographicEyeDistance : 0);
+    const Vector3 back =
+        camera.Owner().Rotation() * Vector3(0, 0, camera.IsOrthographic() ? -OrthographicEyeDistance : 0);
     program.Use();
     SetUniform(program.Uniform("toScreen"), camera.ProjectionMatrix() * camera.ViewMatrix());
     SetUniform(program.Uniform("eye"), camera.Owner().Position() + back);
@@ -71,7 +72,8 @@ void ModelPainter::DrawLayer(const View& view, const Lighting& lighting, Layer l
         const std::vector<Batch>& batches = model.Looks->Shape->Batches;
         for (std::size_t i = 0; i < batches.size(); ++i) {
             const Batch& batch = batches[i];
-            if (layer != (batch.IsSolid() ? Layer::Solid : batch.Picture.empty() ? Layer::Glass : Layer::Pictures)) continue;
+            if (layer != (batch.IsSolid() ? Layer::Solid : batch.Picture.empty() ? Layer::Glass : Layer::Pictures))
+                continue;
             if (!scenery) Begin(shader, *view.Eye, lighting);
             if (scenery != model.Scenery) SetScenery(shader, model.Scenery);
             scenery = model.Scenery;
