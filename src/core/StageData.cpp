@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "core/NumberText.h"
-#include "core/NumberText.h"
 #include "engine/render/Light.h"
 #include "engine/scene/Scene.h"
 #include "platform/Host.h"
