@@ -67,6 +67,8 @@ private:
     bool CheckAnimation = false;
     /// Seconds since the models last came to rest.
     float AnimDelay = 0;
+    /// How far they have turned.
+    float CheckYAngle = 0;
 };
 
 }  // namespace Pellmire

@@ -47,6 +47,7 @@ Routine HiddenFindMode::SettingItemUI(float delay) {
         UiFindItem[slot]->SetPosition({place, CheckMarkZ});
         UiFindItem[slot]->SetLocalScale(Vector3(CheckMarkScale(_PanelManager->PanelRatio)));
     }
+    CheckYAngle = Now_HiddenObject.front()->EulerAngles().y;
     AnimDelay = IconRestSeconds;
     CheckAnimation = true;
 }
@@ -107,12 +108,9 @@ void HiddenFindMode::TurnModels() {
     AnimDelay += FrameTime;
     if (AnimDelay < IconRestSeconds || Now_HiddenObject.empty()) return;
 
-    float yaw = Now_HiddenObject.front()->EulerAngles().y + IconTurnDegreesPerSecond * FrameTime;
-    if (yaw >= 360) {
-        yaw = 0;
-        AnimDelay = 0;
-    }
-    for (Object* model : Now_HiddenObject) model->SetEulerAngles({0, yaw, 0});
+    CheckYAngle += IconTurnDegreesPerSecond * FrameTime;
+    if (CheckYAngle >= 360) CheckYAngle = AnimDelay = 0;
+    for (Object* model : Now_HiddenObject) model->SetEulerAngles({0, CheckYAngle, 0});
 }
 
 }  // namespace Pellmire
