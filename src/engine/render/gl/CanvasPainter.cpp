@@ -15,7 +15,7 @@ namespace {
 
 constexpr float PressedScale = 0.94f;
 constexpr float PressedBrightness = 0.86f;
-constexpr float DisabledGrey = 0.9f;
+constexpr float DisabledGrey = 0.7f;
 /// In pixels.
 constexpr float EdgeSoftness = 1.5f;
 constexpr float LargestLetter = 400;
