@@ -119,20 +119,19 @@ TEST_F(CloudCopy, AFailedCommitIsLoggedAndTheNextSaveTriesAgain) {
     EXPECT_EQ(ReadSaveText(games.SavedGame).HaveHint, 1);
 }
 
-TEST(CloudCopyAfterAReinstall, LeavesThePlayerInTheRoomBeingPlayed) {
-    Player player({.Save = std::nullopt, .Scripted = true, .WaitForIntro = false});
+TEST_F(CloudCopy, ACopyThatArrivesInMidStageLeavesFindsGoingToThatStage) {
     SaveData copy = WithHints(CloudHints);
     copy.NowStage = 9;
     copy.TimeNowStage = 5;
-    ScriptedGameServices& games = player.Scripted().Games;
     games.SavedGame = SaveText(copy);
     games.Held = true;
-    player.WaitUntil([] { return Record().FirstGame; }, "the tutorial to start without the copy", 20);
+    player.EnterStage(3);
     games.Held = false;
-    player.Wait(0.1f);
+    player.Find(0);
 
     EXPECT_EQ(Record().HaveHint, CloudHints);
-    EXPECT_EQ(Record().NowStage, 0);
+    EXPECT_EQ(Record().StageScore[3], "10000");
+    EXPECT_EQ(Record().StageScore[9], "00000");
     EXPECT_EQ(Record().TimeNowStage, 0);
 }
 
