@@ -111,8 +111,8 @@ void PanelManager::ShowModeTabs(bool shown) const {
 }
 
 void PanelManager::PressBack() {
-    // Between two lessons the state passes through Menu, where the exit question would open under the cover.
-    if (DontTouch->IsActive()) return;
+    // During the intro and between two lessons the state is Menu, but the exit question would open out of sight.
+    if (IntroPanel->IsShown() || DontTouch->IsActive()) return;
 
     switch (GameManager::instance->_CurrentState) {
         case CurrentState::Menu:

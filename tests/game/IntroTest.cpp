@@ -71,10 +71,12 @@ TEST(Intro, AFirstLaunchGoesIntoTheLessonWithoutAGlimpseOfTheMenu) {
     player.Step();
     EXPECT_EQ(intro.Child("Loading/Label").Get<Label>().Text(), "Loading");
     EXPECT_NE(player.Ui("").Get<Canvas>().HitTest({540, 1200}), nullptr);
+    player.Back();
 
     player.WaitUntil([&] { return !intro.IsShown(); });
     EXPECT_FALSE(player.Ui("MenuPanel").IsShown());
     EXPECT_FALSE(player.Ui("HiddenModeMenu").IsShown());
+    EXPECT_FALSE(player.Ui("ExitPanel").IsShown());
     EXPECT_TRUE(player.Ui("TutorialPanel").IsShown());
     EXPECT_EQ(player.Ui("GamePanel").Get<Panel>().Alpha, 1);
 
