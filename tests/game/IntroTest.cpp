@@ -69,8 +69,8 @@ TEST(Intro, AFirstLaunchGoesIntoTheLessonWithoutAGlimpseOfTheMenu) {
     Player player({.Save = {}, .WaitForIntro = false});
     const Object& intro = player.Ui("IntroPanel");
     player.Step();
-    EXPECT_EQ(intro.Child("Loading/Label").Get<Label>().Text(), "Loading");
-    EXPECT_NE(player.Ui("").Get<Canvas>().HitTest({540, 1200}), nullptr);
+    EXPECT_EQ(intro.Child("Loading/Label").Get<Label>().Text(), "Loading...");
+    EXPECT_NE(player.GetScene().Find("UI Root").Get<Canvas>().HitTest({540, 1200}), nullptr);
     player.Back();
 
     player.WaitUntil([&] { return !intro.IsShown(); });

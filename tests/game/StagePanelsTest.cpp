@@ -31,7 +31,7 @@ int ItemDepth(Player& player) {
 }
 
 PanelManager& PanelsOf(Player& player) {
-    return player.Ui("").Get<PanelManager>();
+    return player.GetScene().Find("UI Root").Get<PanelManager>();
 }
 
 TEST(StagePanels, FromTheLaunchToAClearedStageAndBack) {
