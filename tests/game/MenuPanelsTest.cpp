@@ -94,8 +94,14 @@ TEST(Attendance, PaysOnceADayThroughTheCycleHoweverManyDaysAreMissed) {
         int Day, Hints, Timers, Announcement;
     };
     Player player({.Scripted = true});
-    for (const Visit visit : {Visit{5, 4, 3, 0}, {6, 4, 4, 1}, {20, 5, 4, 0}, {31, 5, 5, 1}, {1, 6, 5, 0}, {2, 6, 6, 1},
-                              {3, 8, 6, 2}, {4, 9, 6, 0}}) {
+    for (const Visit visit : {Visit{5, 4, 3, 0},
+                              {6, 4, 4, 1},
+                              {20, 5, 4, 0},
+                              {31, 5, 5, 1},
+                              {1, 6, 5, 0},
+                              {2, 6, 6, 1},
+                              {3, 8, 6, 2},
+                              {4, 9, 6, 0}}) {
         SCOPED_TRACE(visit.Day);
         player.Device.Day = visit.Day;
         player.Press("MenuPanel/Quest");
