@@ -86,6 +86,7 @@ private:
     // StageManagerMenu.cpp
     void BindMenu();
     void BindPromotions();
+    void ShowRoomPictures();
     void StartMenu();
     void ShowTheme(int theme);
     void ShowArrows();

@@ -66,6 +66,12 @@ void StageManager::BindMenu() {
         Stage[stage] = &Theme[ThemeOf(stage)]->Child(stage);
         Stage[stage]->Get<Button>().Enabled = hasRoom_[stage];
         ProposalPerPectClearSetting("00000", stage);
+    }
+}
+
+/// Not at load, where each sprite would then read its own picture over the room's.
+void StageManager::ShowRoomPictures() {
+    for (int stage = 0; stage < StageCount; ++stage) {
         const std::string picture = "rooms/" + std::to_string(stage);
         if (GetScene().GetResources().GetAssets().Exists("pictures/" + picture + ".png")) {
             Stage[stage]->Child("Picture").Get<Sprite>().SetPicture(picture);
@@ -81,6 +87,7 @@ void StageManager::StartMenu() {
     NowTheme = Record().NowChapter;
     FirstOut = Record().FirstOut;
     NewAlarm->SetActive(!FirstOut);
+    ShowRoomPictures();
     SettingAdsLockStageUI();
     SlidePages(std::numeric_limits<float>::max());
     ShowArrows();
