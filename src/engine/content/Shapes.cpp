@@ -277,7 +277,7 @@ void Wobble(Surface& surface, float amount, float seed) {
     const float longest = surface.Box().LongestSide();
     const Vector3 reach = flat ? Vector3(glm::lessThanEqual(size, Vector3(1e-3f))) : size / longest;
     surface.Warp([&](Vector3 point) {
-        const Vector3 p = point / size * 5.0f + seed * Vector3(1.7f, 2.9f, 4.3f);
+        const Vector3 p = point / longest * 5.0f + seed * Vector3(1.7f, 2.9f, 4.3f);
         const Vector3 wave(std::sin(p.y + 1.3f * p.z) + 0.5f * std::sin(2.1f * p.x - 1.7f * p.z),
                            std::sin(p.z + 1.1f * p.x) + 0.5f * std::sin(1.9f * p.z - 2.3f * p.x),
                            std::sin(1.4f * p.x + p.y) + 0.5f * std::sin(2.2f * p.z + 1.6f * p.x));

@@ -38,9 +38,9 @@ void main() {
 
 inline constexpr const char* Fragment = R"(
 const float Glossy = 1.0, Metal = 2.0, Glass = 3.0, Glowing = 4.0;
-const vec3 Sunlight = vec3(0.80, 0.72, 0.58);
-const vec3 Sky = vec3(0.47, 0.51, 0.60);
-const vec3 Ground = vec3(0.33, 0.27, 0.24);
+const vec3 Sunlight = vec3(0.86, 0.77, 0.62);
+const vec3 Sky = vec3(0.44, 0.48, 0.59);
+const vec3 Ground = vec3(0.31, 0.25, 0.23);
 const vec3 Fill = vec3(0.27, 0.25, 0.23);
 
 uniform highp sampler2DShadow shadowMap;
@@ -68,7 +68,7 @@ float Sunlit() {
 float Openness() {
     float crease = max(texture(fineVolume, inFineVolume).r - 0.07, 0.0);
     float hollow = max(texture(broadVolume, inBroadVolume).r - 0.07, 0.0);
-    return 1.0 - occlusionStrength * min(0.85 * crease + 0.75 * hollow, 0.62);
+    return 1.0 - occlusionStrength * min(1.25 * crease + 0.95 * hollow, 0.66);
 }
 
 void main() {
@@ -96,8 +96,9 @@ void main() {
     glint *= glint; glint *= glint; glint *= glint;
     vec3 shine = sun * (glint * glint * glint) * 0.75 + (0.1 * lamp + 0.2 * rim) * open;
     if (finish == Metal) {
-        vec3 surroundings = mix(Ground * 1.1, Sky * 1.55 + 0.12, smoothstep(-0.5, 0.5, mirrored.y));
-        color = 0.42 * color + base * (surroundings * (0.5 * open) + sun * glint * 1.3 + 0.4 * lamp) + 0.6 * shine;
+        float streak = smoothstep(0.1, 0.9, sin(5.0 * mirrored.y + 2.5 * dot(mirrored, vec3(v.z, 0.0, -v.x)) + 2.0));
+        float surroundings = 0.2 + 0.25 * smoothstep(-0.6, 0.4, mirrored.y) + 0.42 * streak;
+        color = 0.36 * color + base * (surroundings * open + sun * glint * 1.2) + (0.05 * streak + 0.22 * lamp) * open + shine;
     } else if (finish == Glossy) {
         color += shine;
     } else if (finish == Glass) {
@@ -109,9 +110,10 @@ void main() {
         color += sun * glint * 0.025 + Sky * base * (0.35 * rim * open);
     }
 
-    // Bright colours roll off instead of clipping.
-    vec3 over = max(color - 0.72, 0.0);
-    color += over / (1.0 + over / 0.3) - over;
+    // Bright colours roll off instead of clipping, and keep their hue as they do.
+    float peak = max(color.r, max(color.g, color.b));
+    float over = max(peak - 0.75, 0.0);
+    color *= 1.0 + (over / (1.0 + over / 0.28) - over) / max(peak, 0.001);
     pixel = vec4(pow(clamp(color, 0.0, 1.0), vec3(1.0 / 2.2)), 1.0) * alpha;
 }
 )";

@@ -1,0 +1,21 @@
+#include "walkthroughs/Walkthrough.h"
+
+namespace Pellmire {
+namespace {
+
+void PressButtons(Player& player, std::string_view order) {
+    player.Tap("Box/Top");
+    for (const char button : order) {
+        player.Tap(std::string("Box/Top/") + button);
+        player.Wait(0.5f);
+    }
+}
+
+const AddWalkthrough Anchor({
+    .Stage = 3,
+    .Steps = {{0}, {4, [](Player& player) { PressButtons(player, "032514"); }}, {1}, {2}, {3}},
+    .Meddle = [](Player& player) { PressButtons(player, "032514"); },
+});
+
+}  // namespace
+}  // namespace Pellmire

@@ -1,0 +1,60 @@
+// Plays a stage's walkthrough in the real game and lays its key moments out on one sheet: every puzzle view as it is
+// entered and as it is solved, every scripted shot, and every object just before it is found.
+
+#include <cstdio>
+
+#include "core/InputManager.h"
+#include "studio/Studio.h"
+#include "walkthroughs/Walkthrough.h"
+
+namespace Pellmire {
+namespace {
+
+constexpr int FrameHeight = 620;
+constexpr int SheetWidth = 2000;
+
+void Film(int stage, float ratio) {
+    Studio studio;
+    Player player({.Ratio = ratio});
+    Renderer renderer(player.Files);
+    std::vector<Image> frames;
+    const auto shoot = [&] {
+        frames.push_back(studio.Capture(renderer, player.GetScene(), static_cast<int>(FrameHeight / ratio), FrameHeight));
+    };
+
+    player.EnterStage(stage);
+    shoot();
+    const InputManager& rig = *InputManager::instance;
+    player.AfterStep = [&, flewIn = false, flewOut = false, found = 0]() mutable {
+        int reported = 0;
+        for (int slot = 0; slot < ItemCount && Record().NowStage == stage; ++slot) reported += player.IsReported(slot);
+        if ((flewIn && !rig.CameraInPuzzle) || (!flewOut && rig.CameraOutPuzzle) || reported > found) shoot();
+        flewIn = rig.CameraInPuzzle;
+        flewOut = rig.CameraOutPuzzle;
+        found = reported;
+    };
+
+    try {
+        Walkthrough::Of(stage).Play(player);
+    } catch (const PlayerError& stuck) {
+        std::printf("The last picture shows where the player got stuck: %s\n", stuck.what());
+        shoot();
+    }
+    const std::string path = PreviewPath("stage-" + std::to_string(stage) + "-film");
+    SavePng(ContactSheet(frames, SheetWidth), path);
+    std::printf("%s\n", path.c_str());
+}
+
+}  // namespace
+}  // namespace Pellmire
+
+int main(int count, char** words) {
+    try {
+        if (count < 2) throw std::runtime_error("film STAGE [RATIO]");
+        Pellmire::Film(std::stoi(words[1]), count > 2 ? std::stof(words[2]) : 21.0f / 9);
+        return 0;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return 1;
+    }
+}
