@@ -126,9 +126,9 @@ const bool Registered = [] {
                                                     {"Guarded", GuardsItsObjects},
                                                     {"Return", KeepsItsFinds},
                                                     {"Restart", StartsOverAfterARestart}};
-    const Assets sources(ASSET_SOURCES);
+    const Assets assets("assets");
     for (int stage = 0; stage < StageCount; ++stage) {
-        if (!StageExists(sources, stage)) continue;
+        if (!StageExists(assets, stage)) continue;
         const std::string name = (stage < 10 ? "Stage0" : "Stage") + std::to_string(stage);
         for (const auto& check : checks) {
             testing::RegisterTest(check.first, name.c_str(), nullptr, nullptr, __FILE__, __LINE__,

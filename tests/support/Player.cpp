@@ -76,6 +76,7 @@ void Player::Launch() {
 
 void Player::Step(const Input& input) {
     game_->Step(input);
+    if (AfterStep) AfterStep();
 }
 
 void Player::Wait(float seconds) {

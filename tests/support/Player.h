@@ -147,6 +147,8 @@ public:
     Assets Files;
     /// The name of every sound that has started, oldest first. A test may clear it.
     std::vector<std::string> Sounds;
+    /// For whoever watches the play.
+    std::function<void()> AfterStep;
 
 private:
     void Launch();

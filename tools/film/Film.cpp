@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "core/HiddenObject.h"
 #include "core/InputManager.h"
 #include "studio/Studio.h"
 #include "walkthroughs/Walkthrough.h"
@@ -15,11 +16,15 @@ constexpr int SheetWidth = 2000;
 
 void Film(int stage, float ratio) {
     Studio studio;
-    Player player({.Ratio = ratio});
+    SaveData inEnglish = OpenRecord();
+    inEnglish.Language = 0;
+    Player player(
+        {.Save = inEnglish, .Ratio = ratio, .Prepare = [](Player& fresh) { fresh.Files = Assets(AssetsFolder()); }});
     Renderer renderer(player.Files);
     std::vector<Image> frames;
     const auto shoot = [&] {
-        frames.push_back(studio.Capture(renderer, player.GetScene(), static_cast<int>(FrameHeight / ratio), FrameHeight));
+        frames.push_back(
+            studio.Capture(renderer, player.GetScene(), static_cast<int>(FrameHeight / ratio), FrameHeight));
     };
 
     player.EnterStage(stage);
@@ -27,7 +32,7 @@ void Film(int stage, float ratio) {
     const InputManager& rig = *InputManager::instance;
     player.AfterStep = [&, flewIn = false, flewOut = false, found = 0]() mutable {
         int reported = 0;
-        for (int slot = 0; slot < ItemCount && Record().NowStage == stage; ++slot) reported += player.IsReported(slot);
+        for (int slot = 0; slot < ItemCount; ++slot) reported += player.Item(slot).Get<HiddenObject>().IsFound();
         if ((flewIn && !rig.CameraInPuzzle) || (!flewOut && rig.CameraOutPuzzle) || reported > found) shoot();
         flewIn = rig.CameraInPuzzle;
         flewOut = rig.CameraOutPuzzle;
