@@ -1,0 +1,148 @@
+#include <gmock/gmock.h>
+
+#include "engine/ContentFixture.h"
+#include "engine/render/Model.h"
+#include "engine/render/Occlusion.h"
+
+namespace Pellmire {
+namespace {
+
+using SceneFormat = ContentFixture;
+
+const Pose ZUpRoom{{2, -8, 0}, Quaternion::Euler({270, 45, 0}), Vector3(35)};
+
+Bounds LooksInWorld(const Object& object) {
+    Bounds box;
+    for (const Vertex& vertex : object.Get<Model>().Shape->Vertices) {
+        box.Add(TransformPoint(object.WorldMatrix(), vertex.Position));
+    }
+    return box;
+}
+
+/// Comes out right only for a surface that is closed and faces outwards.
+float Volume(const Mesh& mesh) {
+    float volume = 0;
+    const std::vector<std::uint32_t>& corners = mesh.Batches.front().Indices;
+    const auto at = [&](std::size_t i) { return mesh.Vertices[corners[i]].Position + Vector3(3, 4, 5); };
+    for (std::size_t i = 0; i < corners.size(); i += 3) volume += glm::dot(at(i), glm::cross(at(i + 1), at(i + 2))) / 6;
+    return volume;
+}
+
+TEST_F(SceneFormat, EveryShapeIsClosedAndFacesOutwards) {
+    const std::pair<const char*, float> shapes[] = {
+        {"box: [2, 3, 4], round: 0.05", 24},
+        {"box: 2, round: 1", 4.19f},
+        {"box: 2, round: 0, scale: [-1, 2, 1]", 16},
+        {"cylinder: [2, 3], round: 0, axis: x", 37.7f},
+        {"cylinder: [2, 3], round: 0, arc: [30, 120]", 9.42f},
+        {"cylinder: [2, 1], round: 0, sides: 6", 10.39f},
+        {"cone: [2, 0, 3], round: 0", 12.57f},
+        {"ball: [1, 2, 3]", 25.13f},
+        {"capsule: [1, 4], axis: z", 10.47f},
+        {"torus: [3, 1], arc: [0, 180]", 29.6f},
+        {"lathe: [[2, 3], [2, 0]]", 37.7f},
+        {"lathe: [[2, 0], [2, 3], [1, 3], [1, 1]]", 31.4f},
+        {"extrude: [[0, 0], [0, 2], [1, 1], [2, 2], [2, 0]], depth: 2, round: 0", 6},
+        {"extrude: 'M0 0 H6 V4 H0 Z O1.5 2 1 m1 -1 h2 v2 h-2 z', depth: 1, round: 0", 16.86f},
+        {"tube: [[0, 0, 0], [0, 5, 0]], radius: 1", 19.9f},
+    };
+    for (const auto& [shape, volume] : shapes) {
+        const Object& object = Build(std::string("parts: [{detail: 3, ") + shape + "}]");
+        EXPECT_NEAR(Volume(*object.Get<Model>().Shape), volume, volume * 0.02f) << shape;
+    }
+}
+
+TEST_F(SceneFormat, LooksStayUprightWhateverTheFrame) {
+    const Object& room = Build(R"(
+parts:
+  - name: Lid
+    at: [5, 1, 0]
+    frame: {rotation: [0.5, 0.5, 0.5, 0.5]}
+    parts:
+      - {box: [4, 1, 2], at: [0, 0, -1]}
+      - {name: Button, ball: 1, at: [0, 2, 0], frame: {local-position: [~, -0.398, ~]}}
+  - {name: Key, box: [1, 6, 1], frame: {local-position: [0, 0, 0.2]}})",
+                               ZUpRoom);
+    const Object& lid = room.Child("Lid");
+    EXPECT_TRUE(IsNear(lid.Position(), {5, 1, 0}));
+    EXPECT_LT(Angle(lid.Rotation(), {0.5f, 0.5f, 0.5f, 0.5f}), 0.01f);
+    EXPECT_TRUE(IsNear(LooksInWorld(lid).Min, {3, 0.5f, -2}));
+    EXPECT_TRUE(IsNear(LooksInWorld(lid).Max, {7, 1.5f, 0}));
+
+    const Object& button = lid.Child("Button");
+    EXPECT_EQ(button.LocalPosition().y, -0.398f);
+    EXPECT_LT(Angle(button.LocalRotation(), {}), 0.01f);
+    EXPECT_TRUE(IsNear(LooksInWorld(button).Centre(), {5, 3, 0}, 0.05f));
+    EXPECT_TRUE(IsNear(LooksInWorld(room.Child("Key")).Centre(), {2, -1, 0}));
+}
+
+TEST_F(SceneFormat, PropsTakeParametersAndRepeatsCountTheirCopies) {
+    assets.Put("props/post.yaml", "{params: {height: 1, half: $height / 2}, box: [1, $height, 1], at: [0, $half, 0]}");
+    const Object& room = Build(R"(
+parts:
+  - {name: "Post$i", prop: post, with: {height: 2 + $i}, row: {count: 3, step: [4, 0, 0], centred: true}}
+  - {name: Hour$(3 * $i), ring: {count: 4, radius: 2, axis: z}}
+  - {name: "Listed$i", each: [[1, 2, 3], {at: [4, 5, 6]}]})");
+    EXPECT_TRUE(IsNear(LooksInWorld(room.Child("Post2")).Max, {4.5f, 4, 0.5f}));
+    EXPECT_TRUE(IsNear(room.Child("Hour3").Position(), {2, 0, 0}));
+    EXPECT_TRUE(IsNear(room.Child("Listed0").Position(), {1, 2, 3}));
+    EXPECT_TRUE(IsNear(room.Child("Listed1").Position(), {4, 5, 6}));
+}
+
+TEST_F(SceneFormat, ThingsComeToRestOnWhatIsBelowThem) {
+    const Object& room = Build(R"(
+parts:
+  - {box: [9, 2, 9], on: [0, 0, 0]}
+  - {box: 2, drop: [0, 30, 0]}
+  - {name: Tilted, box: 2, turn: [0, 0, 45], drop: [0, 30, 0], sink: 0.5})",
+                               ZUpRoom);
+    EXPECT_NEAR(LooksInWorld(room).Max.y, 4, 0.01f);
+    EXPECT_NEAR(LooksInWorld(room.Child("Tilted")).Min.y, 3.5f, 0.01f);
+}
+
+TEST_F(SceneFormat, SolidSceneryFillsTheOcclusionGrid) {
+    const Occlusion occlusion(*Build("parts: [{box: [20, 4, 20], at: [0, 8, 0], mirror: y}]").Get<Model>().Shape);
+    const auto fullness = [&](Vector3 point) {
+        const glm::ivec3 size = occlusion.Fine.Size;
+        const glm::ivec3 cell(TransformPoint(occlusion.ToBox, point) * Vector3(size));
+        return occlusion.Fine.Cells[(cell.z * size.y + cell.y) * size.x + cell.x];
+    };
+    EXPECT_EQ(fullness({0, 8, 0}), 255);
+    EXPECT_EQ(fullness({0, 0, 0}), 0);
+    EXPECT_EQ(fullness({0, 11, 0}), 0);
+}
+
+TEST_F(SceneFormat, AMistakeNamesFileLineAndKey) {
+    assets.Put("props/loop.yaml", "prop: loop");
+    const std::pair<const char*, const char*> mistakes[] = {
+        {"{box: 1, colour: red}", ".yaml:2: colour: unknown key"},
+        {"{box: 1, radius: 2}", ".yaml:2: radius: unknown key"},
+        {"{box: 1, color: rde}", ".yaml:2: color: unknown colour"},
+        {"{box: 1, ball: 1}", ".yaml:2: ball: cannot go with"},
+        {"{box: [1, $wide, 1]}", ".yaml:2: box: unknown parameter"},
+        {"{ball: 1 / 0}", ".yaml:2: ball: "},
+        {"{tube: [[0, 0], [1, 1]]}", ".yaml:2: radius: expected a number"},
+        {"{prop: nothing}", ".yaml:2: prop: there is no file"},
+        {"{prop: loop, with: {size: 1}}", ".yaml:2: size: the file has no such parameter"},
+        {"{prop: loop}", "loop.yaml:1: nested too deeply"},
+        {"{picture: nothing, size: 1}", ".yaml:2: picture: unknown picture"},
+        {"{name: A, Wobbler: 1}", ".yaml:2: Wobbler: unknown component"},
+        {"{box: 1, hidden: true}", ".yaml:2: hidden: needs an entry with a name"},
+        {"{name: A, row: {count: 2}}", ".yaml:2: name: \"A\" is there already"},
+        {"{box: 1, drop: [0, 0, 0]}", ".yaml:2: drop: nothing"},
+        {"{box: [1, 2}", ".yaml:2: "},
+    };
+    for (const auto& mistake : mistakes) {
+        EXPECT_THAT([&] { Build(std::string("parts:\n  - ") + mistake.first); },
+                    testing::ThrowsMessage<ContentError>(testing::HasSubstr(mistake.second)));
+    }
+}
+
+TEST_F(SceneFormat, EveryPropBuilds) {
+    const std::vector<std::string> props = assets.List("props");
+    ASSERT_FALSE(props.empty());
+    for (const std::string& prop : props) EXPECT_NO_THROW(resources.BuildMesh(resources.Read("props/" + prop))) << prop;
+}
+
+}  // namespace
+}  // namespace Pellmire
