@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include "core/StageManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Sprite.h"
+#include "support/Player.h"
+
+namespace Pellmire {
+namespace {
+
+/// In interface units.
+constexpr float Width = 720;
+constexpr float SmallestButton = 96;
+constexpr float BannerHeight = 60;
+/// Touch areas are roomier than what is drawn, so neighbours may share a rim.
+constexpr float SharedRim = 4;
+
+/// Every button shown under these panels lies on the screen above the banner, clear of the others, and fits a finger.
+void ExpectRoomyButtons(Player& player, std::initializer_list<std::string> panels) {
+    const Screen screen = player.GetScene().GetScreen();
+    const float units = Width / Screen::Width;
+    std::vector<std::pair<std::string, Rect>> earlier;
+    const auto check = [&](const Object& object) {
+        const auto* button = object.TryGet<Button>();
+        if (!button) return;
+        SCOPED_TRACE(object.Path());
+        const Rect area{button->ScreenRect().Min * units, button->ScreenRect().Max * units};
+        EXPECT_TRUE(area.Min.x >= 0 && area.Max.x <= Width);
+        EXPECT_TRUE(area.Min.y >= BannerHeight && area.Max.y <= screen.Height * units);
+        if (screen.Ratio() > 1.7f) {
+            EXPECT_GE(std::round(glm::min(area.Size().x, area.Size().y)), SmallestButton);
+        }
+        for (const auto& [path, other] : earlier) {
+            const Vector2 shared = glm::min(area.Max, other.Max) - glm::max(area.Min, other.Min);
+            EXPECT_LE(glm::min(shared.x, shared.y), SharedRim) << "overlaps " << path;
+        }
+        earlier.emplace_back(object.Path(), area);
+    };
+    for (const std::string& panel : panels) player.Ui(panel).ForEachShown(check);
+    EXPECT_FALSE(earlier.empty());
+}
+
+TEST(InterfaceLayout, ButtonsAreLargeAndApartAtEveryRatio) {
+    const auto setLinks = [](Player& player) {
+        player.Settings.PromotionLinks.fill("https://example.org");
+        player.Settings.StorePageLink = player.Settings.PrivacyPolicyLink = "https://example.org";
+    };
+    for (const float ratio : {4.0f / 3, 1.6f, 16.0f / 9, 19.5f / 9, 21.0f / 9}) {
+        SCOPED_TRACE(ratio);
+        Player player({.Ratio = ratio, .Prepare = setLinks});
+        for (int theme = 0; theme < ThemeCount; ++theme) {
+            player.GoToTheme(theme);
+            player.Wait(1);
+            ExpectRoomyButtons(player,
+                               {"MenuPanel", "HiddenModeMenu/Theme", "HiddenModeMenu/Stage/" + std::to_string(theme)});
+        }
+        player.Press("MenuPanel/Language");
+        ExpectRoomyButtons(player, {"LanguagePanel"});
+        for (const char* dialog : {"OptionPanel", "ShopPanel", "QuestPanel", "PausePanel", "ClearPanel", "PerpectPanel",
+                                   "GameoverPanel", "TimePausePanel", "TimeClearPanel", "ExitPanel"}) {
+            player.Ui(dialog).SetActive(true);
+            ExpectRoomyButtons(player, {dialog});
+        }
+    }
+}
+
+TEST(InterfaceLayout, AStageButtonShowsItsRoom) {
+    const Player player;
+    EXPECT_EQ(StageManager::instance->Stage[3]->Child("Picture").Get<Sprite>().Style().Picture, "rooms/3");
+}
+
+}  // namespace
+}  // namespace Pellmire
