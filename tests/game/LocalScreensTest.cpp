@@ -68,18 +68,19 @@ TEST(LocalScreens, TheBannerLiesBelowTheTurnStripAndTakesNoTouch) {
 
 TEST(LocalScreens, AchievementsAndTimesShowWhatWasReported) {
     Player player;
-    player.Press("MenuPanel/Mode/1");
-    player.Press("TimeModeMenu/Stage/Rank");
+    LocalGameServices& games = player.Local().Games;
+    const std::string& leaderboard = player.Settings.LeaderboardIds[5];
+    games.ShowLeaderboard(leaderboard);
     player.Wait(0.1f);
     EXPECT_TRUE(IsUp(player, "Leaderboard/Empty"));
     player.Back();
 
-    LocalGameServices& games = player.Local().Games;
     games.ReportAchievement(player.Settings.AchievementIds[4], 100);
-    for (const int time : {8760, 1002}) games.ReportScore(player.Settings.LeaderboardIds[0], time);
-    player.Press("TimeModeMenu/Stage/Rank");
+    for (const int time : {8760, 1002}) games.ReportScore(leaderboard, time);
+    games.ShowLeaderboard(leaderboard);
     player.Wait(0.1f);
     EXPECT_FALSE(IsUp(player, "Leaderboard/Empty"));
+    EXPECT_EQ(TextOf(player, "Leaderboard/Room"), "Company : Conference Room");
     EXPECT_EQ(TextOf(player, "Leaderboard/List/0/Time"), "10.02 Sec");
     EXPECT_EQ(TextOf(player, "Leaderboard/List/1/Time"), "87.60 Sec");
     EXPECT_EQ(TextOf(player, "Leaderboard/List/2/Time"), "");

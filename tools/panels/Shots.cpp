@@ -73,6 +73,10 @@ void EarnSome(Player& player) {
     for (const int time : {6204, 7150, 8765, 10210}) games.ReportScore(player.Settings.LeaderboardIds.at(0), time);
 }
 
+void ShowLeaderboard(Player& player) {
+    player.Local().Games.ShowLeaderboard(player.Settings.LeaderboardIds.at(0));
+}
+
 void ShowInterstitial(Player& player) {
     player.Local().Cards.Open(AdCards::Card::Interstitial, [](bool /*rewardEarned*/) {});
 }
@@ -116,8 +120,8 @@ std::vector<Shot> AllShots() {
         {"time-over", Both(timeGame, [](Player& player) { player.WaitFor(CurrentState::GameOver, 200); })},
         {"time-clear", Both(timeGame, WinTimeRoom)},
         {"achievements", Then(Both(Menu, EarnSome), {"MenuPanel/Option", "OptionPanel/Achievements"})},
-        {"leaderboard", Then(Both(timeMenu, EarnSome), {"TimeModeMenu/Stage/Rank"})},
-        {"leaderboard-empty", Then(timeMenu, {"TimeModeMenu/Stage/Rank"})},
+        {"leaderboard", Both(Both(Menu, EarnSome), ShowLeaderboard)},
+        {"leaderboard-empty", Both(Menu, ShowLeaderboard)},
         {"interstitial", Both(Menu, ShowInterstitial)},
         {"rewarded", rewarded},
         {"rewarded-earned", Both(rewarded, Waiting(AdCards::RewardSeconds))},

@@ -2,8 +2,7 @@
 //
 //     preview-panels                          a sheet for each screen: every ratio, then every language
 //     preview-panels pause shop 4:3 ko ru     one sheet of just these; "all", "ratios" and "languages" name them all
-#include <algorithm>
-#include <filesystem>
+#include <cmath>
 #include <iostream>
 
 #include "engine/ui/Label.h"
@@ -43,9 +42,9 @@ public:
         std::vector<Image> pictures;
         pictures.reserve(takes.size());
         for (const Take& take : takes) pictures.push_back(Photograph(take, width));
-        const auto path = std::filesystem::path(AssetsFolder()) / "../../previews/panels" / (name + ".png");
-        SavePng(ContactSheet(pictures, SheetWidth), path.lexically_normal());
-        std::cout << path.lexically_normal().string() << '\n';
+        const std::string path = PreviewPath("panels/" + name);
+        SavePng(ContactSheet(pictures, SheetWidth), path);
+        std::cout << path << '\n';
     }
 
     int Faults = 0;

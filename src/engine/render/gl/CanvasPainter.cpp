@@ -18,6 +18,7 @@ constexpr float PressedBrightness = 0.86f;
 constexpr float DisabledGrey = 0.7f;
 /// In pixels.
 constexpr float EdgeSoftness = 1.5f;
+constexpr float SmallestSprite = 0.05f;
 constexpr float LargestLetter = 400;
 
 /// What an object hands down to those below it.
@@ -70,6 +71,11 @@ public:
     }
 
 private:
+    /// Whether anything within `reach` pixels of a place can be seen. What cannot never enters the atlas.
+    bool InSight(const Placement& place, float reach) const {
+        return Rect{screen_.Min - reach, screen_.Max + reach}.Contains(place.Origin);
+    }
+
     void Paint(const Object& object, Inherited state);
     void PaintSprite(const Sprite& sprite, const Inherited& state);
     void PaintPicture(const SpriteStyle& style, const Placement& place, const CanvasVertex& box, Color bottom);
@@ -147,12 +153,14 @@ void CanvasPainter::Painting::PaintSprite(const Sprite& sprite, const Inherited&
         box.HalfSize = screen_.Size() / 2.0f + EdgeSoftness;
     }
     const float shortest = glm::min(box.HalfSize.x, box.HalfSize.y);
-    if (shortest < 0.05f) return;
+    const DropShadow& shadow = sprite.Shadow();
+    const float shadowReach = (glm::length(shadow.Offset) + shadow.Blur) * place.MeanScale();
+    if (shortest < SmallestSprite || !InSight(place, glm::length(box.HalfSize) + shadowReach)) return;
     box.Radius = glm::clamp(style.Round * place.MeanScale(), 0.0f, shortest);
     box.Softness = EdgeSoftness;
     box.Grey = state.Grey;
 
-    if (const DropShadow& shadow = sprite.Shadow(); shadow.Shade.a > 0) {
+    if (shadow.Shade.a > 0) {
         Placement behind = place;
         behind.Origin = place.At(shadow.Offset * place.Scale);
         CanvasVertex blurred = box;
@@ -197,8 +205,9 @@ void CanvasPainter::Painting::PaintPicture(const SpriteStyle& style, const Place
 }
 
 void CanvasPainter::Painting::PaintLabel(const Label& label, const Inherited& state) {
-    const TextLayout& layout = label.Layout(fonts_);
     const Placement place = Placement::Of(state.ToPixels, label.Area().Centre());
+    if (!InSight(place, glm::length(label.Size() * place.Scale))) return;
+    const TextLayout& layout = label.Layout(fonts_);
     const auto paint = [&](Color color, Vector2 offset, float outline) {
         if (color.a <= 0) return;
         Placement moved = place;
