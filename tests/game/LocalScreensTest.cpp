@@ -67,7 +67,9 @@ TEST(LocalScreens, TheBannerLiesBelowTheTurnStripAndTakesNoTouch) {
 }
 
 TEST(LocalScreens, AchievementsAndTimesShowWhatWasReported) {
-    Player player;
+    SaveData inEnglish = OpenRecord();
+    inEnglish.Language = 0;
+    Player player({.Save = inEnglish});
     LocalGameServices& games = player.Local().Games;
     const std::string& leaderboard = player.Settings.LeaderboardIds[5];
     games.ShowLeaderboard(leaderboard);

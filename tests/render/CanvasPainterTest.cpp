@@ -4,6 +4,11 @@
 #include "engine/content/Resources.h"
 #include "studio/Studio.h"
 
+// The GL driver keeps memory until the process ends, which the sanitizer would report as leaks.
+extern "C" int __lsan_is_turned_off() {  // NOLINT
+    return 1;
+}
+
 namespace Pellmire {
 namespace {
 
@@ -16,9 +21,9 @@ protected:
         assets_.Put("test.yaml", R"(parts:
             - {name: Eye, Camera: {depth: -2}}
             - {name: Top, Camera: {orthographic: 1}, Canvas: {}, parts: [
-                {name: Back, Sprite: {size: screen, color: test.black}}, )" +
+                {name: Back, Sprite: {size: screen, color: black}}, )" +
                                      parts + "]}");
-        assets_.Put("palettes/test.yaml", "{black: '000000', red: ff0000, blue: 0000ff}");
+        assets_.Put("palettes/common.yaml", "{black: '000000', red: ff0000, blue: 0000ff}");
         Resources resources(assets_, registry_);
         Scene scene(resources, Screen{Screen::Width}, 1);
         resources.Build("test", scene.Root());
@@ -57,8 +62,8 @@ protected:
 TEST_F(Painting, ShapesPicturesAndLettersLandWhereTheyShould) {
     AddPicture("band", 64);
     Draw(R"(
-        {name: Ring, at: [-200, 200], Sprite: {size: 100, round: full, color: test.red,
-                                               border: {width: 10, color: test.blue}}},
+        {name: Ring, at: [-200, 200], Sprite: {size: 100, round: full, color: red,
+                                               border: {width: 10, color: blue}}},
         {name: Faded, Panel: {alpha: 0.5}, parts: [{name: Inner, at: [200, 200], Panel: {alpha: 0.5}, Sprite: {}}]},
         {name: Plain, at: [-200, 0], Sprite: {picture: band, size: 200}},
         {name: Sliced, at: [200, 0], Sprite: {picture: band, size: 200, slice: [20, 20]}},
@@ -83,7 +88,7 @@ TEST_F(Painting, AScreenThatOverfillsTheAtlasIsStillDrawnRight) {
     for (int i = 0; i < 3; ++i) {
         const std::string name = "large" + std::to_string(i);
         assets_.Put("pictures/" + name + ".png", assets_.Read("pictures/large.png"));
-        parts += "{name: P, at: [" + std::to_string(-300 - 200 * i) + ", -300], Sprite: {size: 1200, picture: " + name +
+        parts += "{name: " + name + ", at: [" + std::to_string(-300 - 200 * i) + ", -300], Sprite: {size: 1200, picture: " + name +
                  "}},";
     }
     Draw(parts + "{name: Last, at: [340, 0], Sprite: {size: 20}}");
