@@ -196,6 +196,7 @@ TEST_F(Widgets, EachScriptBreaksByItsOwnRulesAndFindsAFont) {
     EXPECT_EQ(firstLine("日本語日本語"), 3);
     EXPECT_EQ(firstLine("日本語。日本"), 2) << "a full stop never begins a line";
     EXPECT_EQ(firstLine("언어 언어언"), 2) << "a Korean word stays whole";
+    EXPECT_EQ(firstLine("日本ヒント"), 2) << "and so does one in katakana";
 
     EXPECT_TRUE(fonts.CanDraw("Añ Я\n한 日本語"));
     EXPECT_FALSE(fonts.CanDraw("a\U0001F600"));

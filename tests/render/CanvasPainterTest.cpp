@@ -88,8 +88,8 @@ TEST_F(Painting, AScreenThatOverfillsTheAtlasIsStillDrawnRight) {
     for (int i = 0; i < 3; ++i) {
         const std::string name = "large" + std::to_string(i);
         assets_.Put("pictures/" + name + ".png", assets_.Read("pictures/large.png"));
-        parts += "{name: " + name + ", at: [" + std::to_string(-300 - 200 * i) + ", -300], Sprite: {size: 1200, picture: " + name +
-                 "}},";
+        parts += "{name: " + name + ", at: [" + std::to_string(-300 - 200 * i) +
+                 ", -300], Sprite: {size: 1200, picture: " + name + "}},";
     }
     Draw(parts + "{name: Last, at: [340, 0], Sprite: {size: 20}}");
     for (const int x : {200, 0, -200}) EXPECT_EQ(At(x, 100) + At(x, -100), "800008") << x;

@@ -28,8 +28,11 @@ struct Line {
     float Width = 0;
 };
 
-bool IsHangul(char32_t character) {
-    return character >= U'가' && character <= U'힣';
+/// Unicode lets Korean and katakana break after any syllable, but they read better with their words kept whole.
+bool IsWithinWord(char32_t before, char32_t after) {
+    const auto isKatakana = [](char32_t letter) { return (letter >= U'ァ' && letter <= U'ヺ') || letter == U'ー'; };
+    const bool hangulFollows = after >= U'가' && after <= U'힣';
+    return (before != U' ' && hangulFollows) || (isKatakana(before) && isKatakana(after));
 }
 
 std::vector<Letter> ReadLetters(Fonts& fonts, std::string_view utf8, const TextStyle& style) {
@@ -42,11 +45,10 @@ std::vector<Letter> ReadLetters(Fonts& fonts, std::string_view utf8, const TextS
     std::vector<Letter> letters;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const bool newline = text[i] == U'\n';
-        // Unicode lets Korean break after any syllable, but it reads better with its words kept whole.
-        const bool inKoreanWord = i + 1 < text.size() && text[i] != U' ' && IsHangul(text[i + 1]);
+        const bool inWord = i + 1 < text.size() && IsWithinWord(text[i], text[i + 1]);
         letters.push_back({.Shape = newline ? Glyph{} : fonts.Find(text[i], style.Font),
                            .IsSpace = newline || text[i] == U' ',
-                           .MayEndLine = style.Wraps && breaks[i] == LINEBREAK_ALLOWBREAK && !inKoreanWord,
+                           .MayEndLine = style.Wraps && breaks[i] == LINEBREAK_ALLOWBREAK && !inWord,
                            .EndsLine = newline || i + 1 == text.size()});
     }
     return letters;
