@@ -9,6 +9,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "support/Player.h"
+#include "support/ScriptedServices.h"
 #include "timeattack/TimeFindMode.h"
 #include "timeattack/TimeObject.h"
 
@@ -114,6 +115,26 @@ TEST_F(TimeAttackRules, TenTargetsInOrderOpenTheNextRoom) {
     player.Press("MenuPanel/Language");
     player.Press("LanguagePanel/Button/5");
     EXPECT_EQ(Shown("TimeModeMenu/Stage/Score"), "Mejor récord : " + best + "s");
+}
+
+TEST_F(TimeAttackRules, NothingPausesAfterTheTenthTargetAndTheBackKeyLeavesTheClearPanel) {
+    Start();
+    WaitForTargets();
+    run.NowScore = 9;
+    Tap(9);
+    for (int second = 0; second < 3; ++second) {
+        player.Back();
+        player.LoseFocus();
+        ASSERT_EQ(player.State(), CurrentState::Play);
+        player.Wait(1);
+    }
+    player.WaitFor(CurrentState::Clear);
+
+    player.Back();
+    EXPECT_FALSE(player.Ui("TimeClearPanel").IsShown());
+    EXPECT_EQ(player.Scripted().Events.Logged, (std::vector<std::string>{"TimeStage0Enter", "TimeStage0success"}));
+    Start();
+    ExpectFreshRun();
 }
 
 TEST_F(TimeAttackRules, AContinueCostsATimerItemAndKeepsTheTimePlayed) {

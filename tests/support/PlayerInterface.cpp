@@ -96,7 +96,8 @@ void Player::Restart() {
 
 void Player::Leave() {
     const bool timeAttack = Ui("GamePanel/Time").IsShown();
-    if (!timeAttack && !IsTutorialStage(Record().NowStage) && Score() == "11111" && State() != CurrentState::Pause && !Ui("GamePanel/Pause").IsShown()) {
+    if (!timeAttack && !IsTutorialStage(Record().NowStage) && Score() == "11111" && State() != CurrentState::Pause &&
+        !Ui("GamePanel/Pause").IsShown()) {
         WaitFor(CurrentState::Clear);
     }
     if (State() != CurrentState::Clear && State() != CurrentState::GameOver) Pause();
