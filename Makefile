@@ -59,13 +59,16 @@ test-web: web
 	cmake --build --preset web --target stages-tests
 	ctest --preset web -j $(JOBS)
 
-fuzz:
-	@scripts/need-packages $(BUILD_PACKAGES) $(FUZZ_PACKAGES)
+FUZZ_FLAGS = -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 -artifact_prefix=build/fuzz/
+
+fuzz: all
+	@scripts/need-packages $(FUZZ_PACKAGES)
 	cmake --preset fuzz
-	cmake --build build/fuzz --target save-fuzzer
-	@mkdir -p build/fuzz/corpus/save
-	build/fuzz/save-fuzzer -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 -artifact_prefix=build/fuzz/ \
-		build/fuzz/corpus/save tests/data
+	cmake --build build/fuzz --target save-fuzzer scene-fuzzer
+	@mkdir -p build/fuzz/corpus/save build/fuzz/corpus/scene
+	build/fuzz/save-fuzzer $(FUZZ_FLAGS) build/fuzz/corpus/save tests/data
+	build/fuzz/scene-fuzzer $(FUZZ_FLAGS) -max_len=1500 -timeout=60 -dict=tools/fuzz/scene.dict build/fuzz/corpus/scene \
+		assets/props assets/interface
 
 lint: configure
 	@scripts/need-packages $(LINT_PACKAGES)

@@ -107,7 +107,7 @@ private:
 
 std::vector<Polygon> NestLoops(std::vector<Curve> loops) {
     std::erase_if(loops, [](const Curve& loop) { return loop.size() < 3 || !(std::abs(SignedArea(loop)) > 0); });
-    std::ranges::stable_sort(loops, std::greater(), [](const Curve& loop) { return std::abs(SignedArea(loop)); });
+    std::ranges::sort(loops, std::greater(), [](const Curve& loop) { return std::abs(SignedArea(loop)); });
 
     std::vector<Polygon> polygons;
     for (Curve& loop : loops) {

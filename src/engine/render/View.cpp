@@ -41,7 +41,7 @@ void Collect(const Object& object, Frame& frame, int overlay, const Model* scene
 
 Frame::Frame(Scene& scene) {
     Collect(scene.Root(), *this, InWorld, nullptr);
-    std::ranges::stable_sort(Overlays, {}, [](const View& view) { return view.Eye->Depth; });
+    std::ranges::sort(Overlays, {}, [](const View& view) { return view.Eye->Depth; });
 }
 
 }  // namespace Pellmire
