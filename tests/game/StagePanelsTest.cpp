@@ -128,11 +128,12 @@ TEST(StagePanels, NothingPausesBetweenTheLastFindAndItsPanel) {
     player.EnterStage(3);
     player.Tap(player.Item(0));
     player.Back();
-    player.LoseFocus();
+    ASSERT_EQ(player.State(), CurrentState::Play);
     player.Press("GamePanel/Next");
+    ASSERT_EQ(player.State(), CurrentState::Play);
     player.Wait(1);
-    player.Back();
-    EXPECT_EQ(player.State(), CurrentState::Play);
+    player.LoseFocus();
+    ASSERT_EQ(player.State(), CurrentState::Play);
 
     player.WaitFor(CurrentState::Clear);
     EXPECT_FALSE(player.Ui("PausePanel").IsShown());
