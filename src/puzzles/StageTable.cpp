@@ -4,6 +4,8 @@
 #include <stdexcept>
 
 #include "puzzles/pirate/PuzzlePirate0.h"
+#include "puzzles/tutorial/PuzzleTutorial0.h"
+#include "puzzles/tutorial/PuzzleTutorial1.h"
 
 namespace Pellmire {
 namespace {
@@ -20,6 +22,8 @@ struct Row {
 
 constexpr Row Table[] = {
     // Tutorial
+    {0, Add<PuzzleTutorial0>},
+    {1, Add<PuzzleTutorial1>},
 
     // Pirate
     {3, Add<PuzzlePirate0>},
