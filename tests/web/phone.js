@@ -26,6 +26,20 @@ function takeOverTime() {
   };
 }
 
+/** Runs in the page. */
+function listenToSound() {
+  window.loudestSample = 0;
+  const create = AudioContext.prototype.createScriptProcessor;
+  AudioContext.prototype.createScriptProcessor = function (...parameters) {
+    const node = create.apply(this, parameters);
+    // Added late, so as to hear the buffer after the game has filled it.
+    setTimeout(() => node.addEventListener('audioprocess', ({ outputBuffer }) => {
+      window.loudestSample = Math.max(window.loudestSample, ...outputBuffer.getChannelData(0));
+    }));
+    return node;
+  };
+}
+
 function serveSite() {
   const server = http.createServer((request, response) => {
     const name = path.basename(request.url) || 'index.html';
@@ -71,8 +85,15 @@ class Phone {
     phone.page.on('console', message => message.type() === 'error' && phone.errors.push(message.text()));
     phone.page.on('pageerror', error => phone.errors.push(error.message));
     await phone.page.addInitScript(takeOverTime);
+    await phone.page.addInitScript(listenToSound);
     phone.session = await phone.page.context().newCDPSession(phone.page);
     return phone;
+  }
+
+  /** Gives the browser a save from tests/data/, unless it has one already. */
+  storeSave(name) {
+    const text = fs.readFileSync(path.join(__dirname, '../data', name), 'utf8');
+    return this.page.addInitScript(save => { localStorage.gamestate ??= save; }, text);
   }
 
   /** Opens or reloads the page, and waits until the game runs or the page has given up. */
@@ -142,9 +163,14 @@ class Phone {
     return await this.page.isVisible('#cover') ? this.page.textContent('#message') : null;
   }
 
-  /** Leaves a picture in build/web/screenshots/, for people to look at. */
-  screenshot(name) {
-    return this.page.screenshot({ path: path.join(build, 'screenshots', `${name}.png`) });
+  async centreOf(selector) {
+    const { x, y, width, height } = await this.page.locator(selector).boundingBox();
+    return [x + width / 2, y + height / 2];
+  }
+
+  /** Also leaves the picture in build/web/screenshots/, for people to look at. */
+  screenshot(name, clip) {
+    return this.page.screenshot({ path: path.join(build, 'screenshots', `${name}.png`), clip });
   }
 }
 
