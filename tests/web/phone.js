@@ -168,9 +168,19 @@ class Phone {
     return [x + width / 2, y + height / 2];
   }
 
-  /** Also leaves the picture in build/web/screenshots/, for people to look at. */
-  screenshot(name, clip) {
-    return this.page.screenshot({ path: path.join(build, 'screenshots', `${name}.png`), clip });
+  /** The next frame as a few thousand colour values. */
+  thumbnail() {
+    return this.page.evaluate(() => {
+      const small = new OffscreenCanvas(36, 72).getContext('2d');
+      playFrame(40);
+      small.drawImage(canvas, 0, 0, 36, 72);
+      return [...small.getImageData(0, 0, 36, 72).data];
+    });
+  }
+
+  /** Leaves a picture in build/web/screenshots/, for people to look at. */
+  screenshot(name) {
+    return this.page.screenshot({ path: path.join(build, 'screenshots', `${name}.png`) });
   }
 }
 

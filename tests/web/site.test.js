@@ -81,13 +81,10 @@ test("the browser's back asks to exit, and Yes saves and leaves a page to start 
   assert.deepEqual(phone.errors, []);
 });
 
-test('a lost GL context saves, and the picture comes back as it was', async t => {
+test('a lost GL context saves and pauses, and the picture comes back', async t => {
   const phone = await returningPlayer(t);
   await enterAnchorRoom(phone);
-  await phone.hideAndShow();
-  await phone.wait(2);
-  const pausedRoom = { x: 0, y: 100, width: 360, height: 520 };
-  const before = await phone.screenshot('context-before', pausedRoom);
+  const before = await phone.thumbnail();
 
   await phone.page.evaluate(async () => {
     const event = type => new Promise(resolve => canvas.addEventListener(type, () => setTimeout(resolve)));
@@ -100,8 +97,13 @@ test('a lost GL context saves, and the picture comes back as it was', async t =>
     await event('webglcontextrestored');
   });
   assert.equal((await phone.storedRecord()).NowStage, 3);
-  await phone.wait(0.3);
-  assert.ok(before.equals(await phone.screenshot('context-after', pausedRoom)));
+  const changedShare = async () =>
+    (await phone.thumbnail()).filter((value, i) => Math.abs(value - before[i]) > 16).length / before.length;
+  await phone.wait(1);
+  assert.ok(await changedShare() > 0.3, 'the game is paused');
+  await phone.back();
+  await phone.wait(1);
+  assert.ok(await changedShare() < 0.05, 'the room is back');
   assert.deepEqual(phone.errors, []);
 });
 
