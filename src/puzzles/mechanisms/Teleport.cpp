@@ -1,0 +1,41 @@
+#include "puzzles/mechanisms/Teleport.h"
+
+namespace Pellmire {
+namespace {
+
+constexpr float EffectSeconds = 1;
+constexpr float MidwaySeconds = EffectSeconds / 2;
+
+}  // namespace
+
+bool Teleport::Vanish() {
+    const bool over = RunEffectAt(Origin);
+    if (Time > MidwaySeconds) Part.SetActive(false);
+    if (over) PlaySound(Effect);
+    return over;
+}
+
+bool Teleport::Reappear() {
+    if (Time > MidwaySeconds) Part.SetActive(true);
+    Part.SetLocalPosition(Target);
+    return RunEffectAt(Target);
+}
+
+void Teleport::Reset() {
+    Time = 0;
+    Part.SetLocalPosition(Origin);
+    Part.SetActive(true);
+    Effect.SetLocalPosition(Origin);
+    Effect.SetActive(false);
+}
+
+bool Teleport::RunEffectAt(Vector3 position) {
+    Time += FrameTime;
+    const bool over = Time > EffectSeconds;
+    if (over) Time = 0;
+    Effect.SetLocalPosition(position);
+    Effect.SetActive(!over);
+    return over;
+}
+
+}  // namespace Pellmire
