@@ -159,6 +159,7 @@ private:
     Vector2 FreePoint(float lowest, float highest, std::initializer_list<float> columns);
     bool IsClear(Vector2 point);
 
+    void WaitForOpenScreen();
     std::optional<Vector2> SpotFromHere(const Object& target);
     std::optional<CameraPose> PlanPose(const Object& target);
     std::vector<CameraPose> ReachablePoses(Vector3 subject) const;

@@ -24,6 +24,9 @@ constexpr float PinchPixelsPerUnit = 6;
 constexpr int Looks = 50;
 constexpr int LooksPerPlan = 10;
 constexpr float SecondsBetweenLooks = 0.1f;
+/// Points a side of the grids on which the real screen, and each pose that is only thought of, are searched.
+constexpr float FineGrid = 48;
+constexpr float CoarseGrid = 12;
 
 Quaternion Yaw(float degrees) {
     return Quaternion::AngleAxis(degrees, {0, 1, 0});
@@ -49,6 +52,7 @@ Vector2 Player::Aim(const Object& target) {
     WaitUntil([&] { return Sight::IsSolid(target); }, target.Path() + " to be shown with an enabled collider");
     for (int look = 0; look < Looks; ++look) {
         WaitForRest();
+        WaitForOpenScreen();
         if (const std::optional<Vector2> spot = SpotFromHere(target)) return *spot;
         const std::optional<CameraPose> pose = look % LooksPerPlan == 0 ? PlanPose(target) : std::nullopt;
         if (pose) {
@@ -78,10 +82,18 @@ bool Player::CanReach(const Object& target) {
                                [&](const CameraPose& pose) { return sight.Glimpses(pose); });
 }
 
+/// A panel that takes every touch would otherwise be searched in vain, from every pose.
+void Player::WaitForOpenScreen() {
+    FreePoint(0, GetScene().GetScreen().Height, {Screen::Width / 2});
+}
+
 std::optional<Vector2> Player::SpotFromHere(const Object& target) {
     const Camera& camera = *InputManager::instance->MainCamera;
+    const Sight sight(camera, target);
+    // In a view there is no better pose to be had, so even a corner of a large thing is worth the search.
+    if (State() != CurrentState::InPuzzle && !sight.Glimpses(Rig())) return {};
     const std::optional<Vector2> spot =
-        Sight(camera, target).ScanForSpot(Rig(), [this](Vector2 point) { return IsClear(point); });
+        sight.ScanForSpot(Rig(), [this](Vector2 point) { return IsClear(point); }, FineGrid);
     if (!spot) return {};
     // The game's own ray has the last word.
     const std::optional<RaycastHit> hit = Raycast(GetScene(), camera.ScreenPointToRay(*spot));
@@ -96,7 +108,8 @@ std::optional<CameraPose> Player::PlanPose(const Object& target) {
         if (sight.FindSpot(pose, isClear)) return pose;
     }
     for (const CameraPose& pose : poses) {
-        if (pose.Z == InputManager::NearZ && sight.Glimpses(pose) && sight.ScanForSpot(pose, isClear)) return pose;
+        if (pose.Z == InputManager::NearZ && sight.Glimpses(pose) && sight.ScanForSpot(pose, isClear, CoarseGrid))
+            return pose;
     }
     return {};
 }

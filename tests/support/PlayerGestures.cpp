@@ -132,7 +132,7 @@ Vector2 Player::FreePoint(float lowest, float highest, std::initializer_list<flo
             return std::ranges::all_of(columns, [&](float x) { return IsClear({x, point.y}); });
         });
     };
-    WaitUntil(findHeight, "the interface to leave room for a gesture");
+    WaitUntil(findHeight, "the interface to uncover the room");
     return point;
 }
 

@@ -13,8 +13,7 @@ namespace {
 constexpr int SurfaceSamples = 64;
 /// A spot is tested at its centre and at so many points of its rim.
 constexpr int RimPoints = 8;
-/// ScanForSpot tries at most so many points a side, and none closer together than so many pixels.
-constexpr float ScanPoints = 60;
+/// In pixels.
 constexpr float FinestScan = 3;
 
 Vector3 EyeOf(const CameraPose& pose) {
@@ -45,6 +44,8 @@ Sight::Sight(const Camera& camera, const Object& target)
             others_.push_back(solid);
         }
     }
+    // A ray that a simple thing stops need not be tried against the scenery.
+    std::ranges::sort(others_, {}, [](const Solid& solid) { return solid.Shape->Vertices.size(); });
 }
 
 bool Sight::IsSolid(const Object& object) {
@@ -98,7 +99,7 @@ std::optional<Vector2> Sight::FindSpot(const CameraPose& pose, const IsClear& is
     return {};
 }
 
-std::optional<Vector2> Sight::ScanForSpot(const CameraPose& pose, const IsClear& isClear) const {
+std::optional<Vector2> Sight::ScanForSpot(const CameraPose& pose, const IsClear& isClear, float pointsASide) const {
     if (samples_.empty()) return {};
     if (const std::optional<Vector2> spot = FindSpot(pose, isClear)) return spot;
 
@@ -110,7 +111,7 @@ std::optional<Vector2> Sight::ScanForSpot(const CameraPose& pose, const IsClear&
     }
     low = glm::max(low, Vector2(0)) + SpotWidth / 2;
     high = glm::min(high, screen_) - SpotWidth / 2;
-    const Vector2 step = glm::max((high - low) / ScanPoints, Vector2(FinestScan));
+    const Vector2 step = glm::max((high - low) / pointsASide, Vector2(FinestScan));
     const glm::ivec2 last = glm::floor((high - low) / step);
     for (int row = 0; row <= last.y; ++row) {
         for (int column = 0; column <= last.x; ++column) {

@@ -33,8 +33,8 @@ public:
     bool Glimpses(const CameraPose& pose) const;
     /// The centre of a round spot, SpotWidth across, that lies wholly on the target and clear of the interface.
     std::optional<Vector2> FindSpot(const CameraPose& pose, const IsClear& isClear) const;
-    /// The same by a slower search, which also finds a spot that only just fits.
-    std::optional<Vector2> ScanForSpot(const CameraPose& pose, const IsClear& isClear) const;
+    /// The same by a slower search over a grid, which also finds a spot that only just fits.
+    std::optional<Vector2> ScanForSpot(const CameraPose& pose, const IsClear& isClear, float pointsASide) const;
     /// What stands in the way of the target's middle, or null.
     const Object* InFront(const CameraPose& pose) const;
 
