@@ -46,8 +46,10 @@ void InputManager::LateUpdate() {
             GlideIn();
             break;
         case CurrentState::Play:
-            if (ResumeShot()) break;
-            if (CanTouch) {
+            if (heldShot_) {
+                CameraMoved(*heldShot_);
+                CancelHeldShot();
+            } else if (CanTouch) {
                 HandleTouches();
             } else {
                 RunScriptedTurn();
@@ -62,7 +64,7 @@ void InputManager::LateUpdate() {
                                                                               : CurrentState::Menu);
             break;
         case CurrentState::InPuzzle:
-            // A fourth find in the view shows the skip button, whose panel would return to Play with the view open.
+            // A fourth find in the view shows the skip button, which has to wait until the view is left.
             NextButton->SetActive(false);
             if (CameraInPuzzle) FlyIntoView();
             if (CameraOutPuzzle) FlyOutOfView();

@@ -94,7 +94,6 @@ private:
     // InputManagerFlights.cpp
     void BeginFlight(const CameraPose& target);
     void StopMoving();
-    bool ResumeShot();
     void GlideIn();
     void FlyIntoView();
     void FlyOutOfView();

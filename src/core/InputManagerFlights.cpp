@@ -104,17 +104,6 @@ void InputManager::StopMoving() {
     CameraMoveTime = 0;
 }
 
-/// Starts the shot that was held, or goes on with one that a panel has interrupted.
-bool InputManager::ResumeShot() {
-    if (CameraInPuzzle) {
-        GameManager::instance->ChangeState(CameraOriginRot ? CurrentState::InPuzzle : CurrentState::CameraMove);
-    } else if (heldShot_) {
-        CameraMoved(*heldShot_);
-        heldShot_.reset();
-    }
-    return CameraInPuzzle;
-}
-
 void InputManager::GlideIn() {
     if (CameraZ() < FarZ) {
         SetCameraZ(CameraZ() + (IsTimeAttack() ? TimeRoomEntrySpeed : StageEntrySpeed) * FrameTime);

@@ -174,11 +174,10 @@ TEST_F(CameraRig, AViewEnteredDuringADragTakesTaps) {
     EXPECT_EQ(GameManager::instance->_CurrentTouch, CurrentTouch::Idle);
 }
 
-TEST_F(CameraRig, AShotThatTheSkipPanelInterruptsIsFinishedAfterwards) {
+TEST_F(CameraRig, TheSkipButtonCannotInterruptAShot) {
     for (int slot = 0; slot < 4; ++slot) player.Find(slot);
     Rig().CameraMoved(Shot);
     player.Press("GamePanel/Next");
-    if (player.State() == CurrentState::Pause) player.Press("ClearPanel/Continue");
     player.WaitForRest();
     ExpectPose(Shot);
 }
