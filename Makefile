@@ -20,7 +20,7 @@ JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 600
 SOURCES = $(shell find src tests tools -name '*.cpp' -o -name '*.h')
 
-.PHONY: all configure play test previews web serve test-web fuzz lint format
+.PHONY: all configure play test bench previews web serve test-web fuzz lint format
 
 all: configure
 	cmake --build --preset release --target pellmire
@@ -38,6 +38,10 @@ test: configure
 	cmake --preset sanitize
 	cmake --build --preset sanitize
 	ctest --preset sanitize -j $(JOBS)
+
+bench: configure
+	cmake --build --preset release --target bench
+	build/release/bench build/bench.json
 
 previews: configure
 	cmake --build --preset release --target previews

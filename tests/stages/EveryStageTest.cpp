@@ -4,6 +4,7 @@
 
 #include "core/StageCatalogue.h"
 #include "engine/physics/Collider.h"
+#include "stages/NumberedTest.h"
 #include "walkthroughs/Walkthrough.h"
 
 namespace Pellmire {
@@ -108,19 +109,8 @@ void StartsOverAfterARestart(const Walkthrough& walkthrough) {
     ExpectCleared(player, walkthrough.Stage);
 }
 
-using Check = void (*)(const Walkthrough&);
-
-class StageTest : public testing::Test {
-public:
-    StageTest(Check check, int stage) : check_(check), stage_(stage) {}
-    void TestBody() override { check_(Walkthrough::Of(stage_)); }
-
-private:
-    Check check_;
-    int stage_;
-};
-
 const bool Registered = [] {
+    using Check = void (*)(const Walkthrough&);
     const std::pair<const char*, Check> checks[] = {{"Walkthrough", IsSolvedByTouch},
                                                     {"OtherScreens", IsSolvedOnOtherScreens},
                                                     {"Guarded", GuardsItsObjects},
@@ -129,10 +119,8 @@ const bool Registered = [] {
     const Assets assets("assets");
     for (int stage = 0; stage < StageCount; ++stage) {
         if (!StageExists(assets, stage)) continue;
-        const std::string name = (stage < 10 ? "Stage0" : "Stage") + std::to_string(stage);
         for (const auto& check : checks) {
-            testing::RegisterTest(check.first, name.c_str(), nullptr, nullptr, __FILE__, __LINE__,
-                                  [=]() -> testing::Test* { return new StageTest(check.second, stage); });
+            AddNumberedTest(check.first, "Stage", stage, [=] { check.second(Walkthrough::Of(stage)); });
         }
     }
     return true;

@@ -75,6 +75,7 @@ void Player::Launch() {
 }
 
 void Player::Step(const Input& input) {
+    if (BeforeStep) BeforeStep();
     game_->Step(input);
     if (AfterStep) AfterStep();
 }

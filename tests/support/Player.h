@@ -115,6 +115,8 @@ public:
     void GoToTheme(int theme);
     /// From the menu until the item bar is filled, by way of the advertisement if the stage is locked.
     void EnterStage(int stage);
+    /// From either menu until the clock runs.
+    void EnterTimeRoom(int room);
     /// Closes the local clients' card if there is one, after its reward if it has one.
     void WatchAdvertisement();
     void Pause();
@@ -148,7 +150,7 @@ public:
     /// The name of every sound that has started, oldest first. A test may clear it.
     std::vector<std::string> Sounds;
     /// For whoever watches the play.
-    std::function<void()> AfterStep;
+    std::function<void()> BeforeStep, AfterStep;
 
 private:
     void Launch();

@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "platform/local/LocalServices.h"
 #include "support/Player.h"
+#include "timeattack/TimeFindMode.h"
 
 namespace Pellmire {
 namespace {
@@ -65,6 +66,18 @@ void Player::EnterStage(int stage) {
     WaitUntil([&] { return !mode.Now_HiddenObject.empty(); },
               "stage " + std::to_string(stage) + " to fill its item bar");
     WaitForRest();
+}
+
+void Player::EnterTimeRoom(int room) {
+    if (!Ui("TimeModeMenu").IsShown()) Press("MenuPanel/Mode/1");
+    for (int rooms = room - Record().TimeNowStage; rooms != 0; rooms += rooms > 0 ? -1 : 1) {
+        Press(rooms > 0 ? "TimeModeMenu/Stage/Right" : "TimeModeMenu/Stage/Left");
+    }
+    Step();
+    WaitUntil([this] { return CanPress("TimeModeMenu/Start"); }, "time room " + std::to_string(room) + " to arrive");
+    Press("TimeModeMenu/Start");
+    const auto& run = Ui("GamePanel/Time").Get<TimeFindMode>();
+    WaitUntil([&] { return run.CheckAnimation && State() == CurrentState::Play; }, "the clock to run");
 }
 
 void Player::WatchAdvertisement() {
