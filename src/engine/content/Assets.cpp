@@ -22,7 +22,8 @@ std::string Assets::Read(const std::string& path) const {
 }
 
 std::vector<std::string> Assets::List(const std::string& folder) const {
-    const std::filesystem::path top = folder_ + "/" + folder;
+    // Under Node, a linked folder can be listed only by a path that ends in a slash.
+    const std::filesystem::path top = folder_ + "/" + folder + "/";
     std::vector<std::string> names;
     std::error_code error;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(top, error)) {
