@@ -4,6 +4,8 @@
 #include <stdexcept>
 
 #include "puzzles/pirate/PuzzlePirate0.h"
+#include "puzzles/pirate/PuzzlePirate1.h"
+#include "puzzles/pirate/PuzzlePirate3.h"
 #include "puzzles/tutorial/PuzzleTutorial0.h"
 #include "puzzles/tutorial/PuzzleTutorial1.h"
 
@@ -27,6 +29,8 @@ constexpr Row Table[] = {
 
     // Pirate
     {3, Add<PuzzlePirate0>},
+    {4, Add<PuzzlePirate1>},
+    {6, Add<PuzzlePirate3>},
 
     // Toy
 };
