@@ -25,12 +25,12 @@ protected:
 };
 
 TEST_F(TreasureGrotto, TheDialsGoRoundKeepTheirPlacesAndOpenTheChestOnce) {
-    Dial({4, 7, 2, 7});
+    Dial({5, 7, 2, 6});
     EXPECT_EQ(player.State(), CurrentState::InPuzzle);
     player.LeaveView();
     EXPECT_FALSE(player.CanReach(player.Item(4)));
 
-    Dial({0, 0, 0, 7});
+    Dial({7, 0, 0, 0});
     EXPECT_EQ(player.State(), CurrentState::Play);
     EXPECT_TRUE(player.CanReach(player.Item(4)));
     EXPECT_EQ(std::ranges::count(player.Sounds, "lid-open"), 1);
