@@ -11,6 +11,11 @@ struct SequenceLock {
     std::string Check;
 
     void Press(int part) { Check += static_cast<char>('0' + part); }
+    /// For a lock that never says no: the oldest press falls out of a full entry.
+    void PressRolling(int part) {
+        if (IsFull()) Check.erase(0, 1);
+        Press(part);
+    }
     void Clear() { Check.clear(); }
 
     bool WasPressed(int part) const { return Check.find(static_cast<char>('0' + part)) != std::string::npos; }
