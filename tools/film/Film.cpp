@@ -1,11 +1,12 @@
 // Plays a stage's walkthrough in the real game and lays its key moments out on one sheet: every puzzle view as it is
-// entered and as it is solved, every scripted shot, and every object just before it is found.
+// entered and as it is solved, every scripted shot, every page of a lesson, and every object just before it is found.
 
 #include <cstdio>
 
 #include "core/HiddenObject.h"
 #include "core/InputManager.h"
 #include "studio/Studio.h"
+#include "walkthroughs/Lesson.h"
 #include "walkthroughs/Walkthrough.h"
 
 namespace Pellmire {
