@@ -63,6 +63,8 @@ void StageManager::StartStage(Object& button) {
         _PanelManager->_Panel[Panels::Tutorial]->SetActive(true);
     } else {
         ButtonSound->SoundLoopOn();
+        // A lesson switches hints off, and the game may have been closed in the middle of one.
+        Record().CanHintOn = true;
     }
 
     Object& room = PlaceRoom(stage);

@@ -31,10 +31,12 @@ void Film(int stage, float ratio) {
     player.EnterStage(stage);
     shoot();
     const InputManager& rig = *InputManager::instance;
-    player.AfterStep = [&, flewIn = false, flewOut = false, found = 0]() mutable {
+    player.AfterStep = [&, flewIn = false, flewOut = false, found = 0, read = -1]() mutable {
         int reported = 0;
         for (int slot = 0; slot < ItemCount; ++slot) reported += player.Item(slot).Get<HiddenObject>().IsFound();
-        if ((flewIn && !rig.CameraInPuzzle) || (!flewOut && rig.CameraOutPuzzle) || reported > found) shoot();
+        const int lit = LitLabel(player);
+        const bool newPage = lit >= 0 && std::exchange(read, lit) != lit;
+        if ((flewIn && !rig.CameraInPuzzle) || (!flewOut && rig.CameraOutPuzzle) || reported > found || newPage) shoot();
         flewIn = rig.CameraInPuzzle;
         flewOut = rig.CameraOutPuzzle;
         found = reported;
