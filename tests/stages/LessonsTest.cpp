@@ -2,6 +2,7 @@
 
 #include "core/HiddenFindMode.h"
 #include "core/InputManager.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/Camera.h"
 #include "walkthroughs/Lesson.h"
 #include "walkthroughs/Walkthrough.h"
@@ -122,7 +123,12 @@ TEST(ScooterLesson, DoesNotCountATapThatFindsNothing) {
     PressNext(player);
     // The sundae is in the picture as the shot sets out, when the core takes no tap.
     ASSERT_EQ(player.State(), CurrentState::CameraMove);
-    player.TapAt(PointOf(player, 4));
+    player.TouchDown(PointOf(player, 4));
+    const Vector2 point = PointOf(player, 4);
+    player.MoveTo(point);
+    const auto hit = Raycast(player.GetScene(), InputManager::instance->MainCamera->ScreenPointToRay(point));
+    ASSERT_TRUE(hit && hit->Target == &player.Item(4));
+    player.Lift();
     for (const Walkthrough::Step& step : Walkthrough::Of(1).Steps) {
         if (step.Slot != 4) Walkthrough::Take(player, step);
     }
