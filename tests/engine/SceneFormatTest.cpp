@@ -100,16 +100,16 @@ parts:
     EXPECT_NEAR(LooksInWorld(room.Child("Tilted")).Min.y, 3.5f, 0.01f);
 }
 
-TEST_F(SceneFormat, SolidSceneryFillsTheOcclusionGrid) {
-    const Occlusion occlusion(*Build("parts: [{box: [20, 4, 20], at: [0, 8, 0], mirror: y}]").Get<Model>().Shape);
-    const auto fullness = [&](Vector3 point) {
-        const glm::ivec3 size = occlusion.Fine.Size;
-        const glm::ivec3 cell(TransformPoint(occlusion.ToBox, point) * Vector3(size));
-        return occlusion.Fine.Cells[(cell.z * size.y + cell.y) * size.x + cell.x];
+TEST_F(SceneFormat, SceneryShadesItsCornersButNotItsFlatFaces) {
+    const Object& room = Build("parts: [{box: [60, 6, 60], at: [0, -3, 0]}, {box: [20, 20, 60], at: [20, 10, 0]}]");
+    const Occlusion occlusion(*room.Get<Model>().Shape);
+    const auto shadeOfFloorAt = [&](float x) {
+        const Vector3 point(x, occlusion.CellSize * Occlusion::ReadingDistance, 0);
+        const glm::ivec3 cell(TransformPoint(occlusion.ToBox, point) * Vector3(occlusion.Size));
+        return occlusion.Cells[(cell.z * occlusion.Size.y + cell.y) * occlusion.Size.x + cell.x];
     };
-    EXPECT_EQ(fullness({0, 8, 0}), 255);
-    EXPECT_EQ(fullness({0, 0, 0}), 0);
-    EXPECT_EQ(fullness({0, 11, 0}), 0);
+    EXPECT_LT(shadeOfFloorAt(-10), 25);
+    EXPECT_GT(shadeOfFloorAt(9.5f), 100);
 }
 
 TEST_F(SceneFormat, AMistakeNamesFileLineAndKey) {

@@ -8,11 +8,15 @@
 namespace Pellmire {
 namespace {
 
+using Grid = std::vector<std::uint8_t>;
+
 constexpr int CellsAlongLongestSide = 84;
 /// Empty cells all round, wide enough for the blur to fade out in.
 constexpr int Margin = 8;
 /// Each column of cells is probed by this many vertical lines each way.
 constexpr int Probes = 2;
+/// How full the narrow and the broad blur are at the reading distance above flat ground, of 255.
+constexpr int NarrowOverGround = 18, BroadOverGround = 66;
 
 /// Where a probe line passes through the triangle, notes that matter begins or ends there.
 void MarkCrossings(Vector3 a, Vector3 b, Vector3 c, glm::ivec3 size, std::vector<float>& changes) {
@@ -37,7 +41,8 @@ void MarkCrossings(Vector3 a, Vector3 b, Vector3 c, glm::ivec3 size, std::vector
     }
 }
 
-Occlusion::Grid Filled(const Mesh& mesh, Vector3 corner, float cellSize, glm::ivec3 size) {
+/// How full each cell is, 0 to 255.
+Grid Filled(const Mesh& mesh, Vector3 corner, float cellSize, glm::ivec3 size) {
     std::vector<float> changes(size.x * size.y * size.z);
     for (const Batch& batch : mesh.Batches) {
         if (!batch.IsSolid()) continue;
@@ -46,58 +51,46 @@ Occlusion::Grid Filled(const Mesh& mesh, Vector3 corner, float cellSize, glm::iv
             if (!mesh.Vertices[batch.Indices[i]].Decal) MarkCrossings(at(i), at(i + 1), at(i + 2), size, changes);
         }
     }
-    Occlusion::Grid grid{size, std::vector<std::uint8_t>(changes.size())};
+    Grid cells(changes.size());
     for (int z = 0; z < size.z; ++z) {
         for (int cell = (z * size.y + 1) * size.x; cell < (z + 1) * size.y * size.x; ++cell) {
             changes[cell] += changes[cell - size.x];
-            grid.Cells[cell] = static_cast<std::uint8_t>(std::clamp(changes[cell], 0.0f, 1.0f) * 255);
+            cells[cell] = static_cast<std::uint8_t>(std::clamp(changes[cell], 0.0f, 1.0f) * 255);
         }
     }
-    return grid;
+    return cells;
 }
 
-void Blur(Occlusion::Grid& grid) {
-    std::vector<std::uint8_t> blurred(grid.Cells.size());
-    for (const std::size_t step : {1, grid.Size.x, grid.Size.x * grid.Size.y}) {
+/// Five taps along each axis, `spacing` cells apart.
+Grid Blurred(Grid cells, glm::ivec3 size, int spacing) {
+    Grid blurred(cells.size());
+    for (const std::size_t step : {spacing, spacing * size.x, spacing * size.x * size.y}) {
         // Straight through the array: the margin keeps one row's matter from reaching the next.
-        const std::uint8_t* in = grid.Cells.data();
+        const std::uint8_t* in = cells.data();
         std::uint8_t* out = blurred.data();
-        for (std::size_t i = 2 * step, end = blurred.size() - 2 * step; i < end; ++i) {
+        for (std::size_t i = 2 * step, end = cells.size() - 2 * step; i < end; ++i) {
             out[i] = (in[i - 2 * step] + 4 * (in[i - step] + in[i + step]) + 6 * in[i] + in[i + 2 * step] + 8) / 16;
         }
-        grid.Cells.swap(blurred);
+        cells.swap(blurred);
     }
-}
-
-Occlusion::Grid Halved(const Occlusion::Grid& fine) {
-    const glm::ivec3 size = fine.Size / 2;
-    Occlusion::Grid grid{size, {}};
-    for (int z = 0; z < size.z; ++z) {
-        for (int y = 0; y < size.y; ++y) {
-            for (int x = 0; x < size.x; ++x) {
-                // The grid is already smooth, so two opposite corners stand well for all eight.
-                const int first = 2 * ((z * fine.Size.y + y) * fine.Size.x + x);
-                const int last = first + (fine.Size.y + 1) * fine.Size.x + 1;
-                grid.Cells.push_back((fine.Cells[first] + fine.Cells[last]) / 2);
-            }
-        }
-    }
-    return grid;
+    return cells;
 }
 
 }  // namespace
 
 Occlusion::Occlusion(const Mesh& mesh) : CellSize(mesh.Box().LongestSide() / CellsAlongLongestSide) {
     const Vector3 corner = mesh.Box().Min - CellSize * Margin;
-    const glm::ivec3 size = (glm::ivec3(mesh.Box().Size() / CellSize) / 2 + Margin + 1) * 2;
-    const Vector3 scale = 1.0f / (Vector3(size) * CellSize);
+    Size = glm::ivec3(mesh.Box().Size() / CellSize) + 2 * Margin + 1;
+    const Vector3 scale = 1.0f / (Vector3(Size) * CellSize);
     ToBox = Pose{-corner * scale, {}, scale}.ToMatrix();
 
-    Fine = Filled(mesh, corner, CellSize, size);
-    Blur(Fine);
-    Broad = Halved(Fine);
-    Blur(Broad);
-    Blur(Broad);
+    // A narrow blur finds creases and feet, and a broad one hollows. One texture holds both, to be read only once.
+    Cells = Blurred(Filled(mesh, corner, CellSize, Size), Size, 1);
+    const Grid broad = Blurred(Cells, Size, 3);
+    for (std::size_t i = 0; i < Cells.size(); ++i) {
+        const int shade = std::max(Cells[i] - NarrowOverGround, 0) + std::max(broad[i] - BroadOverGround, 0) * 3 / 2;
+        Cells[i] = static_cast<std::uint8_t>(std::min(shade, 255));
+    }
 }
 
 }  // namespace Pellmire

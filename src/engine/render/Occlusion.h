@@ -10,20 +10,17 @@
 namespace Pellmire {
 
 struct Occlusion {
-    struct Grid {
-        glm::ivec3 Size;
-        /// How full each cell is, 0 to 255; x runs fastest, then y.
-        std::vector<std::uint8_t> Cells;
-    };
+    /// The grid is made to be read this many cells off a surface, where flat ground alone gives no shade.
+    static constexpr float ReadingDistance = 1.7f;
 
     explicit Occlusion(const Mesh& mesh);
 
-    /// Both fill the same box: one for creases and feet, and one of half the resolution for hollows.
-    Grid Fine;
-    Grid Broad;
-    /// From the mesh's frame to that box, as 0 to 1.
+    glm::ivec3 Size;
+    /// The shade in each cell, 0 to 255; x runs fastest, then y.
+    std::vector<std::uint8_t> Cells;
+    /// From the mesh's frame to the grid's box, as 0 to 1.
     Matrix ToBox;
-    /// The side of a fine cell in the mesh's units.
+    /// The side of a cell in the mesh's units.
     float CellSize;
 };
 

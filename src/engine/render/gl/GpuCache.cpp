@@ -7,17 +7,6 @@
 #include "engine/render/Occlusion.h"
 
 namespace Pellmire {
-namespace {
-
-void UploadGrid(const Occlusion::Grid& grid, GLuint texture) {
-    glBindTexture(GL_TEXTURE_3D, texture);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage3D(GL_TEXTURE_3D, 0, GL_R8, grid.Size.x, grid.Size.y, grid.Size.z, 0, GL_RED, GL_UNSIGNED_BYTE,
-                 grid.Cells.data());
-    SetSmoothSampling(GL_TEXTURE_3D);
-}
-
-}  // namespace
 
 void GpuCache::Upload(const Mesh& mesh, Buffers& buffers) {
     glBindVertexArray(buffers.Layout);
@@ -63,10 +52,13 @@ GLuint GpuCache::Picture(const std::string& name) {
 const GpuCache::Volume& GpuCache::VolumeOf(const std::shared_ptr<const Mesh>& mesh) {
     return volumes_.Get(mesh, [&](Volume& volume) {
         const Occlusion occlusion(*mesh);
-        UploadGrid(occlusion.Fine, volume.Fine);
-        UploadGrid(occlusion.Broad, volume.Broad);
+        glBindTexture(GL_TEXTURE_3D, volume.Texture);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage3D(GL_TEXTURE_3D, 0, GL_R8, occlusion.Size.x, occlusion.Size.y, occlusion.Size.z, 0, GL_RED,
+                     GL_UNSIGNED_BYTE, occlusion.Cells.data());
+        SetSmoothSampling(GL_TEXTURE_3D);
         volume.ToBox = occlusion.ToBox;
-        volume.CellSize = occlusion.CellSize;
+        volume.ReadingDistance = occlusion.CellSize * Occlusion::ReadingDistance;
     });
 }
 

@@ -14,10 +14,10 @@ class Assets;
 class GpuCache {
 public:
     struct Volume {
-        GlTexture Fine;
-        GlTexture Broad;
+        GlTexture Texture;
         Matrix ToBox;
-        float CellSize;
+        /// In the mesh's units.
+        float ReadingDistance;
     };
 
     explicit GpuCache(const Assets& assets) : assets_(assets) {}

@@ -8,7 +8,7 @@
 namespace Pellmire {
 namespace {
 
-enum TextureUnit { PictureUnit, ShadowUnit, FineUnit, BroadUnit };
+enum TextureUnit { PictureUnit, ShadowUnit, VolumeUnit };
 
 /// An orthographic camera has no eye point; its highlights are those seen from this far back.
 constexpr float OrthographicEyeDistance = 4;
@@ -26,13 +26,12 @@ ModelPainter::Shader::Shader(const std::string& definitions)
       ToWorld(Program.Uniform("toWorld")),
       ForNormals(Program.Uniform("forNormals")),
       ToVolume(Program.Uniform("toVolume")),
-      VolumeCell(Program.Uniform("volumeCell")),
+      VolumeLift(Program.Uniform("volumeLift")),
       OcclusionStrength(Program.Uniform("occlusionStrength")) {
     Program.Use();
     glUniform1i(Program.Uniform("picture"), PictureUnit);
     glUniform1i(Program.Uniform("shadowMap"), ShadowUnit);
-    glUniform1i(Program.Uniform("fineVolume"), FineUnit);
-    glUniform1i(Program.Uniform("broadVolume"), BroadUnit);
+    glUniform1i(Program.Uniform("volume"), VolumeUnit);
     glUniform1f(Program.Uniform("shadowStep"), 1.0f / ShadowMap::Side);
 }
 
@@ -59,9 +58,8 @@ void ModelPainter::SetScenery(const Shader& shader, const Model* scenery) {
     const GpuCache::Volume& volume = cache_.VolumeOf(scenery->Shape);
     const Matrix& toWorld = scenery->Owner().WorldMatrix();
     SetUniform(shader.ToVolume, volume.ToBox * Inverse(toWorld));
-    glUniform1f(shader.VolumeCell, volume.CellSize * glm::length(toWorld[0]));
-    Bind(FineUnit, GL_TEXTURE_3D, volume.Fine);
-    Bind(BroadUnit, GL_TEXTURE_3D, volume.Broad);
+    glUniform1f(shader.VolumeLift, volume.ReadingDistance * glm::length(toWorld[0]));
+    Bind(VolumeUnit, GL_TEXTURE_3D, volume.Texture);
 }
 
 void ModelPainter::DrawLayer(const View& view, const Lighting& lighting, Layer layer) {

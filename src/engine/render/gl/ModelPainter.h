@@ -25,7 +25,7 @@ private:
         explicit Shader(const std::string& definitions);
 
         GlProgram Program;
-        GLint ToWorld, ForNormals, ToVolume, VolumeCell, OcclusionStrength;
+        GLint ToWorld, ForNormals, ToVolume, VolumeLift, OcclusionStrength;
     };
 
     void Begin(const Shader& shader, const Camera& camera, const Lighting& lighting) const;

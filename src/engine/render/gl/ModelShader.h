@@ -11,9 +11,9 @@ layout(location = 3) in vec2 pictureCoordinate;
 
 uniform mat4 toWorld, forNormals, toScreen, toShadowMap, toVolume;
 uniform vec3 eye;
-uniform float shadowTexel, volumeCell;
+uniform float shadowTexel, volumeLift;
 
-out vec3 normal, toEye, albedo, inShadowMap, inFineVolume, inBroadVolume;
+out vec3 normal, toEye, albedo, inShadowMap, inVolume;
 flat out float finish;
 #ifdef PICTURE
 out vec2 uv;
@@ -27,8 +27,7 @@ void main() {
     finish = colorAndFinish.a;
     // Each is looked up a little off the surface, so that a surface does not shade itself.
     inShadowMap = (toShadowMap * vec4(world + normal * (2.2 * shadowTexel), 1.0)).xyz;
-    inFineVolume = (toVolume * vec4(world + normal * (1.7 * volumeCell), 1.0)).xyz;
-    inBroadVolume = (toVolume * vec4(world + normal * (5.0 * volumeCell), 1.0)).xyz;
+    inVolume = (toVolume * vec4(world + normal * volumeLift, 1.0)).xyz;
 #ifdef PICTURE
     uv = pictureCoordinate;
 #endif
@@ -44,11 +43,11 @@ const vec3 Ground = vec3(0.31, 0.25, 0.23);
 const vec3 Fill = vec3(0.27, 0.25, 0.23);
 
 uniform highp sampler2DShadow shadowMap;
-uniform mediump sampler3D fineVolume, broadVolume;
+uniform mediump sampler3D volume;
 uniform vec3 toSun, sunTint;
 uniform float shadowStep, shadowStrength, occlusionStrength;
 
-in vec3 normal, toEye, albedo, inShadowMap, inFineVolume, inBroadVolume;
+in vec3 normal, toEye, albedo, inShadowMap, inVolume;
 flat in float finish;
 #ifdef PICTURE
 uniform sampler2D picture;
@@ -65,12 +64,6 @@ float Sunlit() {
     return mix(1.0, smoothstep(0.0, 4.0, lit), shadowStrength);
 }
 
-float Openness() {
-    float crease = max(texture(fineVolume, inFineVolume).r - 0.07, 0.0);
-    float hollow = max(texture(broadVolume, inBroadVolume).r - 0.07, 0.0);
-    return 1.0 - occlusionStrength * min(1.25 * crease + 0.95 * hollow, 0.66);
-}
-
 void main() {
     vec3 base = albedo;
     float alpha = 1.0;
@@ -83,7 +76,7 @@ void main() {
     vec3 v = normalize(toEye);
     float facing = clamp(dot(n, v), 0.0, 1.0);
     float rim = (1.0 - facing) * (1.0 - facing) * (1.0 - facing);
-    float open = Openness();
+    float open = 1.0 - occlusionStrength * min(1.15 * texture(volume, inVolume).r, 0.66);
     vec3 sun = Sunlight * sunTint * (Sunlit() * clamp((dot(n, toSun) + 0.08) / 1.08, 0.0, 1.0));
     // Light in a crease has bounced, and has taken the surface's colour on the way.
     vec3 bounced = mix(base * 0.3, vec3(1.0), open);
@@ -96,7 +89,7 @@ void main() {
     glint *= glint; glint *= glint; glint *= glint;
     vec3 shine = sun * (glint * glint * glint) * 0.75 + (0.1 * lamp + 0.2 * rim) * open;
     if (finish == Metal) {
-        float streak = smoothstep(0.1, 0.9, sin(5.0 * mirrored.y + 2.5 * dot(mirrored, vec3(v.z, 0.0, -v.x)) + 2.0));
+        float streak = smoothstep(0.5, 0.9, abs(2.0 * fract(0.8 * mirrored.y + 0.4 * (mirrored.x * v.z - mirrored.z * v.x) + 0.07) - 1.0));
         float surroundings = 0.2 + 0.25 * smoothstep(-0.6, 0.4, mirrored.y) + 0.42 * streak;
         color = 0.36 * color + base * (surroundings * open + sun * glint * 1.2) + (0.05 * streak + 0.22 * lamp) * open + shine;
     } else if (finish == Glossy) {
@@ -114,7 +107,9 @@ void main() {
     float peak = max(color.r, max(color.g, color.b));
     float over = max(peak - 0.75, 0.0);
     color *= 1.0 + (over / (1.0 + over / 0.28) - over) / max(peak, 0.001);
-    pixel = vec4(pow(clamp(color, 0.0, 1.0), vec3(1.0 / 2.2)), 1.0) * alpha;
+    // Close to the power 1 / 2.2, and far cheaper.
+    vec3 root = sqrt(clamp(color, 0.0, 1.0));
+    pixel = vec4(root * (1.138 - 0.138 * root), 1.0) * alpha;
 }
 )";
 
