@@ -6,6 +6,8 @@
 #include "puzzles/pirate/PuzzlePirate0.h"
 #include "puzzles/pirate/PuzzlePirate1.h"
 #include "puzzles/pirate/PuzzlePirate3.h"
+#include "puzzles/toy/PuzzleToyShop1.h"
+#include "puzzles/toy/PuzzleToyShop3.h"
 #include "puzzles/tutorial/PuzzleTutorial0.h"
 #include "puzzles/tutorial/PuzzleTutorial1.h"
 
@@ -33,6 +35,8 @@ constexpr Row Table[] = {
     {6, Add<PuzzlePirate3>},
 
     // Toy
+    {9, Add<PuzzleToyShop1>},
+    {11, Add<PuzzleToyShop3>},
 };
 
 }  // namespace

@@ -16,11 +16,6 @@ struct SequenceLock {
         if (IsFull()) Check.erase(0, 1);
         Press(part);
     }
-    /// For a lock that never objects: the oldest press falls out of a full entry.
-    void Slide(int part) {
-        if (IsFull()) Check.erase(Check.begin());
-        Press(part);
-    }
     void Clear() { Check.clear(); }
 
     bool WasPressed(int part) const { return Check.find(static_cast<char>('0' + part)) != std::string::npos; }

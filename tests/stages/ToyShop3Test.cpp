@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include "support/Player.h"
+
+namespace Pellmire {
+namespace {
+
+class BlockCastle : public testing::Test {
+protected:
+    static constexpr float LongestSpin = 9.1f;
+
+    BlockCastle() { player.EnterStage(11); }
+
+    void Press(std::string_view cubes) {
+        for (const char cube : cubes) player.Tap(std::string("ToyEngCube/") + cube + "/Button");
+    }
+
+    bool Opens() {
+        player.Wait(1);
+        return player.CanReach(player.Item(4));
+    }
+
+    Player player;
+};
+
+TEST_F(BlockCastle, APressOnASpinningCubeIsLostAndOldPressesFallOut) {
+    Press("145023");
+    player.Wait(LongestSpin);
+    EXPECT_FALSE(Opens());
+    Press("1");
+    EXPECT_TRUE(Opens());
+
+    player.Restart();
+    Press("4450231");
+    EXPECT_TRUE(Opens());
+}
+
+TEST_F(BlockCastle, ARestartForgetsThePresses) {
+    Press("45023");
+    player.Restart();
+    Press("1");
+    EXPECT_FALSE(Opens());
+}
+
+TEST_F(BlockCastle, TheDollsShutTogetherThreeSecondsAfterTheLastTap) {
+    for (int round = 0; round < 2; ++round) {
+        for (const char doll : {'0', '1', '2'}) {
+            player.Tap(std::string("ToyRussianDoll/") + doll + "/Top");
+            player.Wait(1.5f);
+        }
+        player.Wait(1.3f);
+        EXPECT_TRUE(player.CanReach(player.Item(3)));
+        player.Wait(0.6f);
+        EXPECT_FALSE(player.CanReach("ToyRussianDoll/1/Top"));
+        EXPECT_FALSE(player.CanReach(player.Item(3)));
+    }
+}
+
+}  // namespace
+}  // namespace Pellmire

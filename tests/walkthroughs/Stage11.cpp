@@ -1,0 +1,35 @@
+#include "walkthroughs/Walkthrough.h"
+
+namespace Pellmire {
+namespace {
+
+void OpenMixer(Player& player) {
+    player.Tap("ToyCar/ToyCarCorn/ToyCarCornCase");
+    player.Wait(1);
+}
+
+void OpenDolls(Player& player) {
+    for (const char doll : {'0', '1', '2'}) {
+        player.Tap(std::string("ToyRussianDoll/") + doll + "/Top");
+        player.Wait(0.3f);
+    }
+}
+
+void PressButtons(Player& player, std::string_view cubes) {
+    for (const char cube : cubes) player.Tap(std::string("ToyEngCube/") + cube + "/Button");
+    player.Wait(0.6f);
+}
+
+const AddWalkthrough Castle({
+    .Stage = 11,
+    .Steps = {{0}, {3, OpenDolls}, {2, OpenMixer}, {4, [](Player& player) { PressButtons(player, "450231"); }}, {1}},
+    .Meddle =
+        [](Player& player) {
+            OpenMixer(player);
+            PressButtons(player, "45023");
+            OpenDolls(player);
+        },
+});
+
+}  // namespace
+}  // namespace Pellmire
