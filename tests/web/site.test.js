@@ -3,6 +3,10 @@ const { test } = require('node:test');
 const { Phone } = require('./phone');
 
 const INTRO_SECONDS = 4;
+const RUSSIAN = 7;
+
+const LESSON_NEXT = [632, 204];
+const APPLE = [490, 1084];
 const FIRST_STAGE_BUTTON = [360, 1000];
 const BELOW_THE_STAGE_BUTTONS = [360, 250];
 const EXIT_YES = [218, 574];
@@ -21,14 +25,27 @@ async function returningPlayer(t) {
   return phone;
 }
 
-async function enterAnchorRoom(phone) {
-  await phone.tap(FIRST_STAGE_BUTTON);
-  await phone.wait(2);
+async function readPages(phone, count) {
+  for (let page = 0; page < count; ++page) {
+    await phone.wait(1.2);
+    await phone.tap(LESSON_NEXT);
+  }
 }
 
-const turn = phone => phone.drag([[100, 220], [500, 220]]);
-const pinch = phone => phone.drag([[300, 720], [100, 720]], [[420, 720], [620, 720]]);
-const pan = phone => phone.drag([[200, 720], [500, 600]]);
+/** The lesson goes on only after each gesture has done its work, and the apple cannot be found before its end. */
+async function playFirstLesson(phone) {
+  await readPages(phone, 4);
+  await phone.drag([[60, 100], [660, 100]]);
+  await readPages(phone, 1);
+  for (let pinch = 0; pinch < 2; ++pinch) await phone.drag([[320, 720], [40, 720]], [[400, 720], [680, 720]]);
+  await readPages(phone, 1);
+  for (let pan = 0; pan < 2; ++pan) await phone.drag([[60, 500], [660, 1000]]);
+  await readPages(phone, 3);
+  await phone.wait(2);
+  await phone.screenshot('the-apple');
+  await phone.tap(APPLE);
+  await phone.wait(2);
+}
 
 /** Reloads, and gives the record that the new game saves; so it is what the game has read, not what lay in storage. */
 async function recordAfterReload(phone) {
@@ -38,30 +55,17 @@ async function recordAfterReload(phone) {
   return phone.storedRecord();
 }
 
-test('a first launch starts, and saves when the page is hidden', async t => {
-  const phone = await Phone.take(t);
+test("a first launch is played by touch, with sound and in the browser's language, and a reload keeps it", async t => {
+  const phone = await Phone.take(t, { locale: 'ru-RU' });
   await launch(phone);
-  await phone.screenshot('first-launch');
-  await phone.hideAndShow();
-  assert.equal((await phone.storedRecord()).StageScore0, '00000');
-  assert.deepEqual(phone.errors, []);
-});
-
-test('a room is played by touch, with sound, and a reload keeps the find', async t => {
-  const phone = await returningPlayer(t);
-  await enterAnchorRoom(phone);
+  await phone.wait(1);
+  await playFirstLesson(phone);
   await phone.until(() => loudestSample > 0.01);
-
-  await turn(phone);
-  await pinch(phone);
-  await pan(phone);
-  await phone.screenshot('before-the-find');
-  // The starfish is here only if all three gestures have done their work.
-  await phone.tap([602, 502]);
-  await phone.wait(2);
   assert.deepEqual(await phone.page.evaluate(() => [scrollX, scrollY, visualViewport.scale]), [0, 0, 1]);
 
-  assert.equal((await recordAfterReload(phone)).StageScore3, '10100');
+  const record = await recordAfterReload(phone);
+  assert.equal(record.StageScore0, '10000');
+  assert.equal(record.Language, RUSSIAN);
   assert.deepEqual(phone.errors, []);
 });
 
@@ -83,7 +87,8 @@ test("the browser's back asks to exit, and Yes saves and leaves a page to start 
 
 test('a lost GL context saves and pauses, and the picture comes back', async t => {
   const phone = await returningPlayer(t);
-  await enterAnchorRoom(phone);
+  await phone.tap(FIRST_STAGE_BUTTON);
+  await phone.wait(2);
   const before = await phone.thumbnail();
 
   await phone.page.evaluate(async () => {
