@@ -8,8 +8,10 @@
 #include "puzzles/pirate/PuzzlePirate3.h"
 #include "puzzles/toy/PuzzleToyShop1.h"
 #include "puzzles/toy/PuzzleToyShop3.h"
+#include "puzzles/toy/PuzzleToyShop4.h"
 #include "puzzles/tutorial/PuzzleTutorial0.h"
 #include "puzzles/tutorial/PuzzleTutorial1.h"
+#include "puzzles/tutorial/PuzzleTutorial2.h"
 
 namespace Pellmire {
 namespace {
@@ -28,6 +30,7 @@ constexpr Row Table[] = {
     // Tutorial
     {0, Add<PuzzleTutorial0>},
     {1, Add<PuzzleTutorial1>},
+    {2, Add<PuzzleTutorial2>},
 
     // Pirate
     {3, Add<PuzzlePirate0>},
@@ -37,6 +40,7 @@ constexpr Row Table[] = {
     // Toy
     {9, Add<PuzzleToyShop1>},
     {11, Add<PuzzleToyShop3>},
+    {12, Add<PuzzleToyShop4>},
 };
 
 }  // namespace

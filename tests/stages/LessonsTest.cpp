@@ -40,6 +40,7 @@ TEST(Lessons, LeadAFirstLaunchThroughThreeStagesIntoTheMenu) {
     const SaveData stored = player.Stored();
     for (int stage = 0; stage < 3; ++stage) EXPECT_EQ(stored.StageScore.at(stage), "11111");
     EXPECT_TRUE(stored.UnlockedAchievements[AchievementFirstStageClear]);
+    EXPECT_TRUE(stored.UnlockedAchievements[AchievementTutorialComplete]);
     EXPECT_TRUE(stored.CanHintOn);
     player.EnterStage(3);
 }
