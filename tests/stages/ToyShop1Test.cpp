@@ -78,10 +78,13 @@ TEST_F(BuggyRoom, NoRingIsTakenFromAnEmptyPinOrWhileAnotherMoves) {
     EXPECT_EQ(Stack(1), "0");
 }
 
-TEST_F(BuggyRoom, TheTrophyCanStillBeTakenAfterTheViewIsLeft) {
+TEST_F(BuggyRoom, LeavingTheSolvedViewLeadsBackToWhereThePlayerStoodAndKeepsTheTrophy) {
+    player.Aim("ToyRingPin/RingPin0");
+    const Quaternion before = player.Rig().Rotation;
     TapPins("0");
     TapPins("01010201020120201210102010");
     player.LeaveView();
+    EXPECT_LT(Angle(player.Rig().Rotation, before), 0.1f);
     TapPins("0");
     EXPECT_EQ(player.State(), CurrentState::Play);
     player.Find(4);

@@ -31,7 +31,7 @@ TEST_F(BlockCastle, APressOnASpinningCubeIsLostAndOldPressesFallOut) {
     EXPECT_TRUE(Opens());
 
     player.Restart();
-    Press("4450231");
+    Press("4540231");
     EXPECT_TRUE(Opens());
 }
 
