@@ -130,7 +130,9 @@ Image PropSheet(Workshop& workshop, Arguments& arguments) {
     Stand stand(workshop, side, side);
     std::vector<Image> pictures;
     for (const std::string& name : names) {
-        const std::shared_ptr<Mesh> mesh = workshop.Library.BuildMesh(workshop.Library.Read("props/" + name));
+        // As a room would use it, so that its own position and turn count.
+        workshop.Files.Put("shown/" + name + ".yaml", "prop: " + name);
+        const std::shared_ptr<Mesh> mesh = workshop.Library.BuildMesh(workshop.Library.Read("shown/" + name));
         PrintMesh(name, *mesh);
         stand.ShowAlone(mesh, true);
         for (const float yaw : names.size() == 1 ? std::vector{-30, 0, 90, 200} : std::vector{-30}) {
