@@ -5,7 +5,9 @@
 
 #include "puzzles/pirate/PuzzlePirate0.h"
 #include "puzzles/pirate/PuzzlePirate1.h"
+#include "puzzles/pirate/PuzzlePirate2.h"
 #include "puzzles/pirate/PuzzlePirate3.h"
+#include "puzzles/pirate/PuzzlePirate4.h"
 #include "puzzles/toy/PuzzleToyShop1.h"
 #include "puzzles/toy/PuzzleToyShop3.h"
 #include "puzzles/toy/PuzzleToyShop4.h"
@@ -35,7 +37,9 @@ constexpr Row Table[] = {
     // Pirate
     {3, Add<PuzzlePirate0>},
     {4, Add<PuzzlePirate1>},
+    {5, Add<PuzzlePirate2>},
     {6, Add<PuzzlePirate3>},
+    {7, Add<PuzzlePirate4>},
 
     // Toy
     {9, Add<PuzzleToyShop1>},

@@ -1,0 +1,79 @@
+// The captain's desk. The journal opens on object 1, and the pistol, cocked and fired, shoots out object 3. The
+// compass, once its three rings show one needle, gives up the key to the strongbox with object 4.
+#pragma once
+
+#include <cstdint>
+
+#include "core/StageController.h"
+#include "puzzles/mechanisms/DigitRoller.h"
+#include "puzzles/mechanisms/Hinge.h"
+#include "puzzles/mechanisms/Slider.h"
+#include "puzzles/mechanisms/Teleport.h"
+
+namespace Pellmire {
+
+class PuzzlePirate4 : public StageController {
+public:
+    PuzzlePirate4(Object& room, int stage);
+
+    void PuzzleIn();
+    void PuzzleOut() override;
+
+private:
+    static constexpr std::size_t RollerTotal = 3;
+
+    /// From the tap on the key to the open strongbox.
+    enum class KeyStep : std::uint8_t { Vanish, Reappear, PushIn, Rest, LockDrops, LockTips, HaspFalls, LidOpens, Done };
+
+    void Restore() override;
+    void OnTap(Object& hit) override;
+    void Animate() override;
+
+    void RestorePistol(bool fired);
+    void TapPistol(const Object& hit);
+    void Fire();
+    void AnimatePistol();
+
+    void RestoreCompass(bool solved);
+    void TapCompass(const Object& hit);
+    void AnimateCompass();
+    Routine CheckPuzzle();
+
+    void RestoreKeepBox(bool open);
+    void AnimateKey();
+    bool HasWaited(float seconds);
+    void GoTo(KeyStep step);
+
+    Hinge BookTop;
+
+    /// The lever, which is open when it is cocked, and the trigger, which is open when it is pulled.
+    std::array<Hinge, 2> Pistol;
+    Object& PistolGunEffect;
+    Object& Eye;
+    bool EyeMove = false;
+    /// The first shot has been fired.
+    bool GetEye = false;
+    bool HiddenEyeGet = false;
+    /// Seconds since the trigger was pulled.
+    float PistolMoveTime = 0;
+
+    Hinge Top;
+    Object& Lock;
+    std::array<DigitRoller, RollerTotal> Roller;
+    Slider KeyBox;
+    bool PuzzleStart = false;
+    bool PuzzleClear = false;
+
+    Teleport Key;
+    bool KeyClick = false;
+    KeyStep KeyMove = KeyStep::Vanish;
+    float KeyMoveTime = 0;
+    bool CameraMoved = false;
+
+    Hinge KeepBoxTop;
+    Hinge KeepBoxLock;
+    Hinge KeepBoxLid;
+    Hinge BoxClip;
+};
+
+}  // namespace Pellmire
