@@ -44,6 +44,7 @@ TEST_F(SceneFormat, EveryShapeIsClosedAndFacesOutwards) {
         {"lathe: [[2, 0], [2, 3], [1, 3], [1, 1]]", 31.4f},
         {"extrude: [[0, 0], [0, 2], [1, 1], [2, 2], [2, 0]], depth: 2, round: 0", 6},
         {"extrude: 'M0 0 H6 V4 H0 Z O1.5 2 1 m1 -1 h2 v2 h-2 z', depth: 1, round: 0", 16.86f},
+        {"extrude: [[-2, 0], [2, 0], [2, 1], [-2, 1]], depth: 1, round: 0, bend: 2", 4},
         {"tube: [[0, 0, 0], [0, 5, 0]], radius: 1", 19.9f},
     };
     for (const auto& [shape, volume] : shapes) {

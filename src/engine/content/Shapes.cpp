@@ -58,9 +58,15 @@ Shape AboutAxis(const Request& request, Surface surface) {
     return {std::move(surface)};
 }
 
+constexpr float MostBentStrips = 16;
+
 /// Bends a shape that was made facing -z, and makes it face along its `axis`: to the right, up, or to the front.
 Shape Facing(const Request& request, Surface surface, bool flat) {
     if (const float radius = request.Keys["bend"].Number(0); radius != 0) {
+        // A wide flat face would cut through the cylinder that it is meant to wrap.
+        const float side =
+            360 * RadiansPerDegree * std::abs(radius) / static_cast<float>(request.Fine.Sides(std::abs(radius)));
+        surface.Subdivide(std::max(side, surface.Box().Size().x / MostBentStrips));
         surface.Warp([radius](Vector3 point) {
             const Vector2 turn = OnCircle(point.x / radius / RadiansPerDegree) * (radius - point.z);
             return Vector3(turn.y, point.y, radius - turn.x);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace Pellmire {
 
@@ -33,6 +34,28 @@ void Surface::AddFace(const Polygon& polygon, const std::function<Vector3(Vector
     const std::vector<std::uint32_t> corners = Triangulate(polygon);
     for (std::size_t i = 0; i < corners.size(); i += 3) {
         AddTriangle(first + corners[i], first + corners[i + 1], first + corners[i + 2]);
+    }
+}
+
+void Surface::Subdivide(float width) {
+    // Whether an edge is halved depends on that edge alone, so neighbours agree and no crack opens between them.
+    for (std::size_t first = 0; first < Indices.size();) {
+        const auto corner = [&](std::size_t i) -> std::uint32_t& { return Indices[first + i % 3]; };
+        const auto span = [&](std::size_t i) {
+            return std::abs(Points[corner(i)].Position.x - Points[corner(i + 1)].Position.x);
+        };
+        const std::size_t edge = std::ranges::max({std::size_t{0}, std::size_t{1}, std::size_t{2}}, {}, span);
+        if (span(edge) <= width) {
+            first += 3;
+            continue;
+        }
+        const Point from = Points[corner(edge)];
+        const Point to = Points[corner(edge + 1)];
+        const std::uint32_t middle = Next();
+        Points.push_back({(from.Position + to.Position) / 2.0f, Normalized(from.Normal + to.Normal, from.Normal),
+                          (from.Uv + to.Uv) / 2.0f});
+        const std::uint32_t end = std::exchange(corner(edge + 1), middle);
+        Indices.insert(Indices.end(), {middle, end, corner(edge + 2)});
     }
 }
 

@@ -28,6 +28,8 @@ struct Surface {
     /// Fills a polygon whose points `place` carries into space.
     void AddFace(const Polygon& polygon, const std::function<Vector3(Vector2)>& place, Vector3 normal);
 
+    /// Halves triangles until none is wider than this along x, so that the surface can be bent.
+    void Subdivide(float width);
     /// Moves every point, and turns its normal to match.
     void Warp(const std::function<Vector3(Vector3)>& move);
     Bounds Box() const;

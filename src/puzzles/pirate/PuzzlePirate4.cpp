@@ -64,7 +64,8 @@ PuzzlePirate4::PuzzlePirate4(Object& room, int stage)
       Key{.Part = Part("Compass/KeyBox/Key"), .Effect = Part("Compass/KeyBox/Effect"), .Target = KeyAtLockPos},
       KeepBoxTop{.Part = Part("KeepBox/KeepBoxTop"), .Shut = Square, .Opened = KeepBoxTopOpenRot, .Rate = 3},
       KeepBoxLock{.Part = Part("KeepBox/KeepBoxLock"), .Shut = Square, .Opened = KeepBoxLockFallenRot, .Rate = 5},
-      KeepBoxLid{.Part = Part("KeepBox/KeepBoxLock/KeepBoxLid"), .Shut = Square, .Opened = KeepBoxLidOpenRot, .Rate = 3},
+      KeepBoxLid{
+          .Part = Part("KeepBox/KeepBoxLock/KeepBoxLid"), .Shut = Square, .Opened = KeepBoxLidOpenRot, .Rate = 3},
       BoxClip{.Part = Part("KeepBox/BoxClip"), .Shut = Square, .Opened = BoxClipOpenRot, .Rate = 3} {}
 
 void PuzzlePirate4::Restore() {
@@ -245,7 +246,8 @@ void PuzzlePirate4::AnimateKey() {
             StepOpen(KeepBoxTop);
             if (HasWaited(3)) GoTo(KeyStep::Done);
             break;
-        case KeyStep::Done: break;
+        case KeyStep::Done:
+            break;
     }
 }
 

@@ -23,7 +23,17 @@ private:
     static constexpr std::size_t RollerTotal = 3;
 
     /// From the tap on the key to the open strongbox.
-    enum class KeyStep : std::uint8_t { Vanish, Reappear, PushIn, Rest, LockDrops, LockTips, HaspFalls, LidOpens, Done };
+    enum class KeyStep : std::uint8_t {
+        Vanish,
+        Reappear,
+        PushIn,
+        Rest,
+        LockDrops,
+        LockTips,
+        HaspFalls,
+        LidOpens,
+        Done
+    };
 
     void Restore() override;
     void OnTap(Object& hit) override;
