@@ -8,7 +8,9 @@
 #include "puzzles/pirate/PuzzlePirate2.h"
 #include "puzzles/pirate/PuzzlePirate3.h"
 #include "puzzles/pirate/PuzzlePirate4.h"
+#include "puzzles/toy/PuzzleToyShop0.h"
 #include "puzzles/toy/PuzzleToyShop1.h"
+#include "puzzles/toy/PuzzleToyShop2.h"
 #include "puzzles/toy/PuzzleToyShop3.h"
 #include "puzzles/toy/PuzzleToyShop4.h"
 #include "puzzles/tutorial/PuzzleTutorial0.h"
@@ -42,7 +44,9 @@ constexpr Row Table[] = {
     {7, Add<PuzzlePirate4>},
 
     // Toy
+    {8, Add<PuzzleToyShop0>},
     {9, Add<PuzzleToyShop1>},
+    {10, Add<PuzzleToyShop2>},
     {11, Add<PuzzleToyShop3>},
     {12, Add<PuzzleToyShop4>},
 };
