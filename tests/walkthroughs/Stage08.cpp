@@ -12,7 +12,8 @@ void LayTiles(Player& player, std::string_view tiles) {
 }
 
 void ReadAndLayTheCode(Player& player) {
-    for (const char vegetable : std::string_view("01234")) player.Tap(std::string("ToyVegetable/") + vegetable + "/Move");
+    for (const char vegetable : std::string_view("01234"))
+        player.Tap(std::string("ToyVegetable/") + vegetable + "/Move");
     LayTiles(player, "6851");
     player.Wait(1.5f);
 }

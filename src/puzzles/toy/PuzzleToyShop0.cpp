@@ -30,10 +30,8 @@ PuzzleToyShop0::PuzzleToyShop0(Object& room, int stage)
       ToyVegetable(
           Parts<VegetableCount>("ToyVegetable/", [](Object& whole) { return Vegetable{whole, whole.Child("Move")}; })),
       ToyFontBoard(Part("ToyFontBoard")),
-      FailFace{.Part = Part("ToyFontBoard/FailFace"),
-               .Shut = ToyFontBoard.Rotation(),
-               .Opened = FailFaceTarget,
-               .Rate = 8},
+      FailFace{
+          .Part = Part("ToyFontBoard/FailFace"), .Shut = ToyFontBoard.Rotation(), .Opened = FailFaceTarget, .Rate = 8},
       FindObj(*HiddenItem[4]),
       ToyFontBoardButton(Parts<TileCount>("ToyFontBoard/", MakeTile)),
       ButtonMoveTarget(Parts<SlotCount>("ToyFontBoard/Pos", [](Object& slot) { return slot.LocalPosition(); })) {}
