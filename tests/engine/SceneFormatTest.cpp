@@ -45,6 +45,7 @@ TEST_F(SceneFormat, EveryShapeIsClosedAndFacesOutwards) {
         {"extrude: [[0, 0], [0, 2], [1, 1], [2, 2], [2, 0]], depth: 2, round: 0", 6},
         {"extrude: 'M0 0 H6 V4 H0 Z O1.5 2 1 m1 -1 h2 v2 h-2 z', depth: 1, round: 0", 16.86f},
         {"extrude: [[-2, 0], [2, 0], [2, 1], [-2, 1]], depth: 1, round: 0, bend: 2", 4},
+        {"extrude: 'M0 0 H6 V4 H0 Z M1 1 H5 V3 H1 Z', depth: 1, corners: 0.1", 15.6f},
         {"tube: [[0, 0, 0], [0, 5, 0]], radius: 1", 19.9f},
     };
     for (const auto& [shape, volume] : shapes) {

@@ -26,7 +26,7 @@ void Surface::AddGrid(std::uint32_t first, std::size_t columns) {
     }
 }
 
-void Surface::AddFace(const Polygon& polygon, const std::function<Vector3(Vector2)>& place, Vector3 normal) {
+void Surface::AddFace(const Polygon& polygon, const std::function<Vector3(Vector4)>& place, Vector3 normal) {
     const std::uint32_t first = Next();
     for (const Curve& loop : polygon) {
         for (const Vector4 point : loop) Points.push_back({place(point), normal});

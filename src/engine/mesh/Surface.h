@@ -26,7 +26,7 @@ struct Surface {
     /// Joins the points from `first` on, laid out in rows of `columns`, with quads.
     void AddGrid(std::uint32_t first, std::size_t columns);
     /// Fills a polygon whose points `place` carries into space.
-    void AddFace(const Polygon& polygon, const std::function<Vector3(Vector2)>& place, Vector3 normal);
+    void AddFace(const Polygon& polygon, const std::function<Vector3(Vector4)>& place, Vector3 normal);
 
     /// Halves triangles until none is wider than this along x, so that the surface can be bent.
     void Subdivide(float width);

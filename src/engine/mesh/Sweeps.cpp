@@ -24,9 +24,11 @@ void AddMeridian(Surface& surface, const std::vector<CurvePoint>& profile, float
     }
 }
 
-Curve Inset(const std::vector<CurvePoint>& rim, float distance) {
+/// The rim's points, each with its place on the bevelled face in z and w. The face is cut into triangles by the
+/// rim, because the inset outline crosses itself wherever a curve is tighter than the bevel.
+Curve WithInset(const std::vector<CurvePoint>& rim, float distance) {
     Curve loop;
-    for (const CurvePoint& point : rim) loop.emplace_back(point.Position - point.Mitre * distance, 0, 0);
+    for (const CurvePoint& point : rim) loop.emplace_back(point.Position, point.Position - point.Mitre * distance);
     return WithoutRepeats(loop, true);
 }
 
@@ -112,10 +114,11 @@ Surface Extrusion(const std::vector<Curve>& loops, float depth, float bevel, Fin
                 }
             }
             surface.AddGrid(first, rim.size());
-            face.push_back(Inset(rim, bevel));
+            face.push_back(WithInset(rim, bevel));
         }
         for (const float side : {-1.0f, 1.0f}) {
-            surface.AddFace(face, [&](Vector2 point) { return Vector3(point, side * depth / 2); }, {0, 0, side});
+            surface.AddFace(face, [&](Vector4 point) { return Vector3(point.z, point.w, side * depth / 2); },
+                            {0, 0, side});
         }
     }
     return surface;
