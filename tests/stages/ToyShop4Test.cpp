@@ -68,7 +68,8 @@ TEST_F(SpaceshipRoom, AHoleChosenInMidFlightDoesNotCutTheNextFlightShort) {
     ASSERT_THAT(player.Sounds, testing::Not(testing::Contains("spring"))) << "the seed must draw another hole";
     player.Tap("ToyPlane/0");
     player.Wait(2);
-    EXPECT_LT(glm::distance(player.Part("ToyPlane/0").Position(), player.Part("ToySpaceShip/WaitPos").Position()), 0.5f);
+    EXPECT_LT(glm::distance(player.Part("ToyPlane/0").Position(), player.Part("ToySpaceShip/WaitPos").Position()),
+              0.5f);
 }
 
 TEST_F(SpaceshipRoom, EveryRocketMeetsItsHoleAndTheAnswerIsDrawnAnewAtARestart) {
