@@ -125,7 +125,8 @@ void Builder::BuildEntry(const Field& written, const Place& place, Role role) {
 }
 
 void Builder::BuildCopy(const Entry& entry, const Copy& copy, const Place& parent, Role role) {
-    if ((work_ += WorkPerEntry) > MaxWork) entry.Own.Fail("the file makes too much");
+    work_ += WorkPerEntry;
+    if (work_ > MaxWork) entry.Own.Fail("the file makes too much");
     if (!entry["if"].Flag(true)) return;
 
     const bool alone = role == Role::Alone;
