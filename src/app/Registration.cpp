@@ -59,6 +59,10 @@ void RegisterOperations(Registry& registry) {
 
     registry.AddOperation("LocalScreens.Close", &LocalScreens::Close);
 
+    registry.AddOperation("MultiplayManager.GoServiceCenter", &MultiplayManager::GoServiceCenter);
+    registry.AddOperation("MultiplayManager.ShowAchievement", &MultiplayManager::ShowAchievement);
+    registry.AddOperation("MultiplayManager.ShowLeaderBoard", &MultiplayManager::ShowLeaderBoard);
+
     registry.AddOperation("StageManager.EventThemeOn", &StageManager::EventThemeOn);
     registry.AddOperation("StageManager.GoBrisklow", &StageManager::GoBrisklow);
     registry.AddOperation("StageManager.GoKVTL", &StageManager::GoKVTL);

@@ -64,17 +64,19 @@ void HiddenFindMode::CheckFind(const std::string& name) {
     CheckNowScore();
     for (std::size_t slot = 0; slot < std::min(HiddenTouchObject.size(), NowScore.size()); ++slot) {
         if (HiddenTouchObject[slot]->Name() == name) {
-            NowScore[slot] = '1';
+            _HiddenFind[slot] = true;
             UiFindItem[slot]->SetActive(!Now_HiddenObject.empty());
-            pulses_[slot].reset();
+            UiHiddenItemScail[slot].reset();
         }
-        _HiddenFind[slot] = NowScore[slot] == '1';
+        // Both ways, since a cloud copy may have come that lacks the earlier finds of this visit.
+        if (NowScore[slot] == '1') _HiddenFind[slot] = true;
+        NowScore[slot] = _HiddenFind[slot] ? '1' : '0';
     }
     if (std::string* stored = StoredScore()) *stored = NowScore;
     _PanelManager->InfomationLabelDleayReset();
 
     const auto found = std::ranges::count(_HiddenFind, true);
-    if (found == ItemCount) pulses_.fill({});
+    if (found == ItemCount) UiHiddenItemScail.fill({});
     if (tutorial) return;
     if (found == FindsToSkip) OfferSkip();
     if (found == ItemCount) _PanelManager->StartRoutine(_PanelManager->GameNextOn(ResultPanelSeconds));

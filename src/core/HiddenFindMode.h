@@ -62,8 +62,8 @@ private:
     void PulseSlots();
     void TurnModels();
 
-    /// Empty for a slot that is at rest.
-    std::array<std::optional<Pulse>, ItemCount> pulses_;
+    /// Each slot's pulse; empty while it is at rest.
+    std::array<std::optional<Pulse>, ItemCount> UiHiddenItemScail;
     bool CheckAnimation = false;
     /// Seconds since the models last came to rest.
     float AnimDelay = 0;

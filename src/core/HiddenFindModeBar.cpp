@@ -68,7 +68,7 @@ void HiddenFindMode::ResetItem() {
 
 void HiddenFindMode::GameOut() {
     StopAllRoutines();
-    pulses_.fill({});
+    UiHiddenItemScail.fill({});
     SettingUi("00000");
     EmptyBar();
     _CheckFind = 0;
@@ -89,15 +89,15 @@ void HiddenFindMode::SettingUi(const std::string& score) {
 Routine HiddenFindMode::UiHiddenItemAnim() {
     CheckNowScore();
     for (int slot = 0; slot < ItemCount; ++slot) {
-        pulses_[slot] = IsFoundIn(NowScore, slot) ? std::nullopt : std::optional(SlotPulse);
+        UiHiddenItemScail[slot] = IsFoundIn(NowScore, slot) ? std::nullopt : std::optional(SlotPulse);
     }
     co_await Seconds(PulseSeconds);
-    pulses_.fill({});
+    UiHiddenItemScail.fill({});
 }
 
 void HiddenFindMode::PulseSlots() {
     for (int slot = 0; slot < ItemCount; ++slot) {
-        std::optional<Pulse>& pulse = pulses_[slot];
+        std::optional<Pulse>& pulse = UiHiddenItemScail[slot];
         const float scale = pulse ? pulse->Step() : 1;
         UiHiddenItem[slot]->SetLocalScale({scale, scale, 1});
     }

@@ -8,7 +8,7 @@ namespace {
 
 /// Where the camera waits for a room, and where it goes when a view is left.
 constexpr float WaitingZ = -320;
-constexpr float AfterViewZ = -220;
+constexpr Vector3 CameraPuzzleOutPos{0, 0, -220};
 
 constexpr float ViewFlightSeconds = 1;
 constexpr float GlideSeconds = 1.5f;
@@ -121,7 +121,7 @@ void InputManager::FlyIntoView() {
 }
 
 void InputManager::FlyOutOfView() {
-    const CameraPose back{StartPose.Pivot, CameraOriginRot.value_or(CameraParent->Rotation()), AfterViewZ};
+    const CameraPose back{StartPose.Pivot, CameraOriginRot.value_or(CameraParent->Rotation()), CameraPuzzleOutPos.z};
     CameraParent->SetRotation(Slerp(CameraParent->Rotation(), back.Rotation, TurnShare));
     Approach(back, OutCameraSpeed, OutPivotSpeed);
     if (!HasFlownFor(ViewFlightSeconds, back.Rotation)) return;

@@ -18,7 +18,7 @@ constexpr float LongUseSeconds = 10;
 
 /// For each pixel that the fingers move in a step, times the step's length.
 constexpr float TurnDegrees = 7;
-constexpr float ZoomUnits = 10;
+constexpr float ScailSpeed = 10;
 /// A pinch may carry the camera this near before the spring takes it back.
 constexpr float NearestZ = -35;
 
@@ -95,10 +95,11 @@ void InputManager::HandleOneTouch(const Touch& touch) {
         TouchRotate = OneTouchPos.y < TouchDivision;
         RestartIfLong(TouchRotate ? RotateTime : MovedTime);
     } else if (touch.Phase == TouchPhase::Moved) {
-        const Vector2 movement = Sample(touch) - OneTouchPos;
+        const Vector2 OneDragPos = Sample(touch);
+        const Vector2 movement = OneDragPos - OneTouchPos;
         if (TouchRotate && CanRotated) Turn(movement.x);
         if (!TouchRotate && CanMoved) Pan(movement);
-        OneTouchPos = Sample(touch);
+        OneTouchPos = OneDragPos;
 
         if (Draged) return;
         DragTime += FrameTime;
@@ -114,15 +115,15 @@ void InputManager::HandlePinch(const Touch& first, const Touch& second) {
     DuobleTouch = true;
 
     const auto eitherIs = [&](TouchPhase phase) { return first.Phase == phase || second.Phase == phase; };
-    const float distance = glm::distance(Sample(first), Sample(second));
+    const float NowDist = glm::distance(Sample(first), Sample(second));
     if (eitherIs(TouchPhase::Began)) {
-        StartDist = distance;
+        StartDist = NowDist;
     } else if (eitherIs(TouchPhase::Moved) && CanZoom) {
-        if (distance > 0) ZoomTime += FrameTime;
-        const float spread = distance - StartDist;
+        if (NowDist > 0) ZoomTime += FrameTime;
+        const float spread = NowDist - StartDist;
         const bool atLimit = (spread > 0 && CameraZ() > NearestZ) || (spread < 0 && CameraZ() < FarZ);
-        if (!atLimit) SetCameraZ(CameraZ() + spread * FrameTime * ZoomUnits);
-        StartDist = distance;
+        if (!atLimit) SetCameraZ(CameraZ() + spread * FrameTime * ScailSpeed);
+        StartDist = NowDist;
     }
 }
 

@@ -23,6 +23,8 @@ class StageController;
 class StageManager : public Behaviour {
 public:
     static constexpr int MaxChapter = ThemeCount;
+    /// How many stages each theme has.
+    static constexpr auto& StageIndex = StagesPerTheme;
 
     static inline StageManager* instance = nullptr;
 
@@ -113,6 +115,11 @@ private:
     std::array<Label*, ThemeCount> ThemeName{};
     std::array<float, ThemeCount> ThameAlpha{};
     std::array<Label*, ThemeCount> ClearScore{};
+    /// The lock marks of the themes after the tutorial.
+    std::array<Object*, ThemeCount - 1> Lock{};
+    /// On each stage button: the badge of a stage that is begun but not finished, and the marks of its finds.
+    std::array<Object*, StageCount> ProposalPerPectClear{};
+    std::array<std::array<Object*, ItemCount>, StageCount> FindUI{};
     Object* LeftButton = nullptr;
     Object* RightButton = nullptr;
     Object* NewAlarm = nullptr;
@@ -124,7 +131,8 @@ private:
     /// The locked stage button whose advertisement is playing.
     Object* OpenStage = nullptr;
 
-    std::array<Sprite*, FlakeCount> EventSnow{};
+    std::array<Object*, FlakeCount> EventSnow{};
+    std::array<Sprite*, FlakeCount> EventSnowUISprite{};
     /// The flake that was released last, and the seconds since.
     int EventSnowStart = -1;
     float EventSnowTime = 0.5f;

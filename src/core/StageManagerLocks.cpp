@@ -21,7 +21,7 @@ constexpr std::array ThemeAchievements{AchievementTutorialComplete, AchievementP
                                        AchievementTravelClear,      AchievementArcadeClear, AchievementChristmasClear};
 
 int ObjectsIn(int theme) {
-    return StagesPerTheme[theme] * ItemCount;
+    return StageManager::StageIndex[theme] * ItemCount;
 }
 
 /// A theme leads on to the next once less than one stage's worth of its objects is missing.
@@ -61,10 +61,8 @@ void StageManager::SettingStageUI() {
 }
 
 void StageManager::ProposalPerPectClearSetting(const std::string& score, int stage) {
-    Stage[stage]->Child("100%").SetActive(score != "00000" && score != "11111");
-    for (int slot = 0; slot < ItemCount; ++slot) {
-        Stage[stage]->Child("Get" + std::to_string(slot)).SetActive(score.at(slot) == '1');
-    }
+    ProposalPerPectClear[stage]->SetActive(score != "00000" && score != "11111");
+    for (int slot = 0; slot < ItemCount; ++slot) FindUI[stage][slot]->SetActive(score.at(slot) == '1');
 }
 
 int StageManager::ChapterScoreSetting(int score, const std::string& stageScore) {
@@ -80,7 +78,7 @@ void StageManager::OpenThemeOnce(int theme) {
 }
 
 void StageManager::EnableStages(int theme, bool enabled) {
-    Theme[theme]->Child("Lock").SetActive(!enabled);
+    Lock[theme - 1]->SetActive(!enabled);
     for (int stage = FirstStageOfTheme(theme); stage < FirstStageOfTheme(theme + 1); ++stage) {
         Stage[stage]->Get<Button>().Enabled = enabled && hasRoom_[stage];
     }

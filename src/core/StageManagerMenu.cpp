@@ -61,10 +61,15 @@ void StageManager::BindMenu() {
         ThemeName[theme] = &names.Child(theme).Get<Label>();
         ThemeName[theme]->Tint.a = 0;
         ClearScore[theme] = &names.Child(theme).Child("ClearScore").Get<Label>();
+        if (theme > 0) Lock[theme - 1] = &Theme[theme]->Child("Lock");
     }
     for (int stage = 0; stage < StageCount; ++stage) {
         Stage[stage] = &Theme[ThemeOf(stage)]->Child(stage);
         Stage[stage]->Get<Button>().Enabled = hasRoom_[stage];
+        ProposalPerPectClear[stage] = &Stage[stage]->Child("100%");
+        for (int slot = 0; slot < ItemCount; ++slot) {
+            FindUI[stage][slot] = &Stage[stage]->Child("Get" + std::to_string(slot));
+        }
         ProposalPerPectClearSetting("00000", stage);
     }
 }

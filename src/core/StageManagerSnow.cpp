@@ -20,23 +20,23 @@ void StageManager::BindSnow() {
     for (int index = 0; index < FlakeCount; ++index) {
         Object& flake = Theme[ChristmasTheme]->Child("Snow").Child(index);
         flake.SetActive(false);
-        EventSnow[index] = &flake.Get<Sprite>();
+        EventSnow[index] = &flake;
+        EventSnowUISprite[index] = &flake.Get<Sprite>();
     }
 }
 
 void StageManager::StepSnow() {
     const bool snowing = NowTheme == ChristmasTheme;
     EventSnowAlpha = MoveTowards(EventSnowAlpha, snowing ? 1.0f : 0.0f, FrameTime);
-    for (Sprite* flake : EventSnow) flake->Tint = {1, 1, 1, EventSnowAlpha};
+    for (Sprite* flake : EventSnowUISprite) flake->Tint = {1, 1, 1, EventSnowAlpha};
     if (!snowing) return;
 
     EventSnowTime += FrameTime;
     if (EventSnowTime > SecondsBetweenFlakes) ReleaseFlake();
-    for (Sprite* sprite : EventSnow) {
-        Object& flake = sprite->Owner();
-        if (!flake.IsActive()) continue;
-        flake.Translate(Drift * FrameTime);
-        if (flake.LocalPosition().y < BottomY) flake.SetActive(false);
+    for (Object* flake : EventSnow) {
+        if (!flake->IsActive()) continue;
+        flake->Translate(Drift * FrameTime);
+        if (flake->LocalPosition().y < BottomY) flake->SetActive(false);
     }
 }
 
@@ -44,7 +44,7 @@ void StageManager::ReleaseFlake() {
     EventSnowTime = 0;
     EventSnowStart = (EventSnowStart + 1) % FlakeCount;
     Random& random = GetScene().GetRandom();
-    Object& flake = EventSnow[EventSnowStart]->Owner();
+    Object& flake = *EventSnow[EventSnowStart];
     flake.SetLocalPosition({static_cast<float>(random.Range(LeftmostX, RightmostX + 1)), TopY, 0});
     flake.SetLocalScale(Vector3(random.Range(SmallestScale, LargestScale)));
     flake.SetActive(true);

@@ -107,7 +107,6 @@ void RegisterPanelOperations(Registry& registry) {
     add("SettingSound", &PanelManager::SettingSound);
     add("SettingBGMSound", &PanelManager::SettingBGMSound);
     add("GoAchievements", &PanelManager::GoAchievements);
-    add("GoLeaderBoard", &PanelManager::GoLeaderBoard);
     add("PRIVACY_POLICY", &PanelManager::PRIVACY_POLICY);
     add("MoreGame", &PanelManager::MoreGame);
     add("SignIn", &PanelManager::SignIn);

@@ -127,7 +127,6 @@ public:
     /// The same with "BGMSoundOff".
     void SettingBGMSound(const std::string& text);
     void GoAchievements();
-    void GoLeaderBoard();
     void PRIVACY_POLICY();
     void MoreGame();
     void SignIn();
@@ -246,8 +245,8 @@ private:
     Object* PellmireImg = nullptr;
     std::array<Object*, 3> Logos{};
     Object* Loading = nullptr;
-    /// The two wheels of the loading sign.
-    std::array<Spinner, 2> loadingWheels_;
+    /// The loading sign's wheel, and the one that it carries.
+    Spinner loadWheel_, LoadIMG;
 
     /// The mode chosen with the tabs, as a GameType's number.
     int ModeType = 0;
@@ -267,13 +266,17 @@ private:
     /// The first launch's stage is being played, which began with no fade.
     bool FirstStart = false;
     /// The cover over the way from one lesson to the next.
-    Sprite* ChangeSprite = nullptr;
+    Object* ChangeSprite = nullptr;
+    Sprite* ChangeSpriteRenderer = nullptr;
     bool ChangeSpriteOn = false;
     float ChangeSpriteAlpha = 0;
     /// The touch blockers of that hand-over and of a restart.
     Object* DontTouch = nullptr;
     Object* NoTouch = nullptr;
 
+    /// The two modes' halves of the game screen.
+    Object* _HiddenFindModeObject = nullptr;
+    Object* _TimeFindModeObject = nullptr;
     Object* PauseButton = nullptr;
     Object* SkipButton = nullptr;
     /// The skip button is swelling.
@@ -302,6 +305,7 @@ private:
 
     Label* HintCount = nullptr;
     Label* TimeCount = nullptr;
+    Object* QuastButton = nullptr;
     Object* NewQuestAlarm = nullptr;
     std::array<Object*, CycleDays> QuestCheck{};
     Button* QuestConfirmButton = nullptr;

@@ -39,8 +39,8 @@ void PanelManager::BindMenu() {
         Logos[i]->SetActive(i == logo);
     }
     Loading = &intro.Child("Loading");
-    loadingWheels_ = {
-        {{&Loading->Child("Load"), WheelDegreesPerSecond}, {&Loading->Child("Load/IMG"), WheelDegreesPerSecond}}};
+    loadWheel_ = {&Loading->Child("Load"), WheelDegreesPerSecond};
+    LoadIMG = {&Loading->Child("Load/IMG"), WheelDegreesPerSecond};
 
     const Object& menu = *_Panel[Panels::MainMenu];
     HintMenu = &menu.Child("Hint");
@@ -60,7 +60,8 @@ void PanelManager::StepIntro() {
         if (!IntroStart) StartRoutine(Intro());
     }
     PellmireImg->Translate({TitleDrift * FrameTime, 0, 0});
-    for (const Spinner& wheel : loadingWheels_) wheel.Step();
+    loadWheel_.Step();
+    LoadIMG.Step();
 }
 
 void PanelManager::SpeakSystemLanguage() const {

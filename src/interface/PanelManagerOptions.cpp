@@ -51,11 +51,6 @@ void PanelManager::GoAchievements() {
     MultiplayManager::Instance->GoGameServices();
 }
 
-void PanelManager::GoLeaderBoard() {
-    ButtonSoundOn();
-    MultiplayManager::Instance->ShowLeaderBoard();
-}
-
 void PanelManager::PRIVACY_POLICY() {
     ButtonSoundOn();
     MultiplayManager::Instance->PRIVACY_POLICY();

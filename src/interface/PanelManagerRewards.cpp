@@ -46,7 +46,8 @@ void BindAnnouncements(const Object& parent, std::array<Object*, Count>& panels,
 void PanelManager::BindRewards() {
     HintCount = &HintMenu->Child("Label").Get<Label>();
     TimeCount = &TimeMenu->Child("Label").Get<Label>();
-    NewQuestAlarm = &_Panel[Panels::MainMenu]->Child("Quest/Alarm");
+    QuastButton = &_Panel[Panels::MainMenu]->Child("Quest");
+    NewQuestAlarm = &QuastButton->Child("Alarm");
 
     const Object& attendance = *_Panel[Panels::Attendance];
     for (int day = 0; day < CycleDays; ++day) QuestCheck[day] = &attendance.Child(day).Child("Check");
@@ -56,6 +57,7 @@ void PanelManager::BindRewards() {
 }
 
 void PanelManager::StepRewards() const {
+    QuastButton->SetActive(true);
     for (const Spinner& light : PaymentLight) light.Step();
     for (const Spinner& light : QuestLight) light.Step();
     // Asking the calendar is not free, so it is left alone while a room is played.

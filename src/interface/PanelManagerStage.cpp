@@ -38,13 +38,16 @@ void PanelManager::BindGameScreen() {
     const Object& game = *_Panel[Panels::Game];
     _UIPanel = {&_Panel[Panels::MainMenu]->Get<Panel>(), &game.Get<Panel>(), &_Panel[Panels::StageMenu]->Get<Panel>(),
                 &_Panel[Panels::TimeMenu]->Get<Panel>()};
-    _HiddenFindMode = &game.Child("Hidden").Get<HiddenFindMode>();
-    _HintManager = &game.Child("Hidden").Get<HintManager>();
-    _TimeFindMode = &game.Child("Time").Get<TimeFindMode>();
+    _HiddenFindModeObject = &game.Child("Hidden");
+    _TimeFindModeObject = &game.Child("Time");
+    _HiddenFindMode = &_HiddenFindModeObject->Get<HiddenFindMode>();
+    _HintManager = &_HiddenFindModeObject->Get<HintManager>();
+    _TimeFindMode = &_TimeFindModeObject->Get<TimeFindMode>();
     HintPanel = &game.Child("Hidden/HintPanel");
     PauseButton = &game.Child("Pause");
 
-    ChangeSprite = &UiCamera->Owner().Child("ChangeSprite").Get<Sprite>();
+    ChangeSprite = &UiCamera->Owner().Child("ChangeSprite");
+    ChangeSpriteRenderer = &ChangeSprite->Get<Sprite>();
     DontTouch = &Owner().Child("DontTouch");
     NoTouch = &Owner().Child("NoTouch");
 
@@ -65,8 +68,8 @@ void PanelManager::GameStart(int mode) {
 
     // The mode's half of the screen is chosen first, so that the other does not wake for a moment.
     const GameType type{mode};
-    _HiddenFindMode->Owner().SetActive(type == GameType::HiddenFind);
-    _TimeFindMode->Owner().SetActive(type == GameType::TimeFind);
+    _HiddenFindModeObject->SetActive(type == GameType::HiddenFind);
+    _TimeFindModeObject->SetActive(type == GameType::TimeFind);
     Show({Panels::Game});
 
     InputManager& input = *InputManager::instance;
@@ -88,9 +91,9 @@ void PanelManager::StepFades() {
     if (ChangeSpriteOn) {
         FadeIn(ChangeSpriteAlpha, FadePerSecond);
     } else if (FadeOut(ChangeSpriteAlpha, FadePerSecond)) {
-        ChangeSprite->Owner().SetActive(false);
+        ChangeSprite->SetActive(false);
     }
-    ChangeSprite->Tint.a = ChangeSpriteAlpha;
+    ChangeSpriteRenderer->Tint.a = ChangeSpriteAlpha;
 }
 
 void PanelManager::FadeToGame() {
@@ -139,7 +142,7 @@ Routine PanelManager::FirstGameStart() {
 Routine PanelManager::TutorialNextStage(Object& button) {
     DontTouch->SetActive(true);
     ChangeSpriteOn = true;
-    ChangeSprite->Owner().SetActive(true);
+    ChangeSprite->SetActive(true);
     LeaveStage();
 
     co_await Seconds(HandOverSeconds);
