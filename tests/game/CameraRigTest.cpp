@@ -1,12 +1,25 @@
 #include <gtest/gtest.h>
 
 #include "core/InputManager.h"
+#include "core/StageController.h"
 #include "support/Player.h"
 
 namespace Pellmire {
 namespace {
 
 const CameraPose Shot{{5, 2, -4}, Quaternion::Euler({20, 100, 0}), -150};
+
+/// A second controller for the room, which lets a test ask for views as a stage's class would.
+class ViewAsker : public StageController {
+public:
+    using StageController::EnterView;
+    using StageController::LeaveView;
+    using StageController::StageController;
+
+private:
+    void Restore() override {}
+    void OnTap(Object& /*hit*/) override {}
+};
 
 class CameraRig : public testing::Test {
 protected:
@@ -144,6 +157,36 @@ TEST_F(CameraRig, AShotAskedForInAViewOrAPauseWaitsForPlay) {
     player.Back();
     player.WaitForRest();
     ExpectPose(StartPose);
+}
+
+TEST_F(CameraRig, AShotAskedForDuringTheFlightOutFollowsIt) {
+    OpenView();
+    player.Press("GamePanel/PuzzleExit");
+    player.Wait(0.5f);
+    Rig().CameraMoved(Shot);
+    EXPECT_EQ(player.State(), CurrentState::InPuzzle);
+    player.WaitForRest();
+    ExpectPose(Shot);
+    EXPECT_TRUE(player.CanPress("GamePanel/Pause"));
+}
+
+TEST_F(CameraRig, ASecondViewIsRefusedUntilTheCameraIsBackFromTheFirst) {
+    const CameraPose other{{-5, 0, 4}, Quaternion::Euler({40, 200, 0}), -100};
+    auto& stage = player.Room().Add<ViewAsker>(player.Room(), 3);
+    ASSERT_TRUE(stage.EnterView(Shot));
+    EXPECT_FALSE(stage.LeaveView()) << "during the flight in";
+    EXPECT_FALSE(stage.EnterView(other)) << "during the flight in";
+    player.WaitForRest();
+    EXPECT_FALSE(stage.EnterView(other));
+    player.WaitForRest();
+    ExpectPose(Shot);
+
+    ASSERT_TRUE(stage.LeaveView());
+    EXPECT_FALSE(stage.EnterView(other)) << "during the flight out";
+    player.WaitForRest();
+    ASSERT_TRUE(stage.EnterView(other));
+    player.WaitForRest();
+    ExpectPose(other);
 }
 
 TEST_F(CameraRig, AHeldShotIsDroppedByARestartAndByLeaving) {

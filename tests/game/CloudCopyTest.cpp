@@ -126,13 +126,25 @@ TEST_F(CloudCopy, ACopyThatArrivesInMidStageLeavesFindsGoingToThatStage) {
     games.SavedGame = SaveText(copy);
     games.Held = true;
     player.EnterStage(3);
+    player.Find(1);
     games.Held = false;
     player.Find(0);
 
     EXPECT_EQ(Record().HaveHint, CloudHints);
-    EXPECT_EQ(Record().StageScore[3], "10000");
+    EXPECT_EQ(Record().StageScore[3], "11000") << "the find from before the copy is out of sight, and must still count";
     EXPECT_EQ(Record().StageScore[9], "00000");
     EXPECT_EQ(Record().TimeNowStage, 0);
+}
+
+TEST_F(CloudCopy, ACopyLeavesTheRankButtonWithTheRoomThatTheMenuShows) {
+    games.Held = true;
+    player.Press("MenuPanel/Mode/1");
+    player.Press("TimeModeMenu/Stage/Right");
+    games.Held = false;
+    player.Wait(1);
+    ASSERT_EQ(Record().HaveHint, CloudHints);
+    player.Press("TimeModeMenu/Stage/Rank");
+    EXPECT_THAT(games.ScreensShown, ElementsAre("leaderboard_house__kitchen"));
 }
 
 TEST_F(CloudCopy, AnAchievementIsReportedOnceAndOnlyIfEarnedWhileSignedIn) {

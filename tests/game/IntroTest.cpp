@@ -1,13 +1,10 @@
 // From the launch to the menu or the first lesson, and the layout on other screens.
 #include <gmock/gmock.h>
 
-#include "core/StageCatalogue.h"
-#include "engine/content/Resources.h"
 #include "engine/scene/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
-#include "puzzles/StageTable.h"
 #include "support/Player.h"
 #include "support/ScriptedServices.h"
 #include "support/TestSaves.h"
@@ -69,15 +66,7 @@ TEST(Intro, TheLogoFollowsTheDeviceAndNotTheRecord) {
 }
 
 TEST(Intro, AFirstLaunchGoesIntoTheLessonWithoutAGlimpseOfTheMenu) {
-    // The anchor room stands in for the first lesson's, so that only the panels are on trial.
-    Player player({.Save = {}, .WaitForIntro = false, .Prepare = [](Player& self) {
-                       self.Files.Put("rooms/stages/0.yaml", self.Files.Read("rooms/stages/3.yaml"));
-                   }});
-    Resources& resources = player.GetScene().GetResources();
-    resources.AddSource("Object", [&](const std::string& /*name*/, Object& room, const auto& /*placement*/) {
-        resources.Build("rooms/stages/3", room, StagePlacement(3).Room);
-        AddStageController(room, 3);
-    });
+    Player player({.Save = {}, .WaitForIntro = false});
     const Object& intro = player.Ui("IntroPanel");
     player.Step();
     EXPECT_EQ(intro.Child("Loading/Label").Get<Label>().Text(), "Loading...");
@@ -96,6 +85,14 @@ TEST(Intro, AFirstLaunchGoesIntoTheLessonWithoutAGlimpseOfTheMenu) {
     player.EnterStage(3);
     EXPECT_FALSE(player.Ui("MenuPanel").IsShown());
     EXPECT_TRUE(player.CanPress("GamePanel/Pause"));
+}
+
+TEST(Intro, AReinstallWhoseCloudCopyComesInTimeSkipsTheLessons) {
+    Player player({.Save = {}, .Scripted = true, .Prepare = [](Player& self) {
+                       self.Scripted().Games.SavedGame = SaveText(ReturningRecord());
+                   }});
+    EXPECT_EQ(player.State(), CurrentState::Menu);
+    player.EnterStage(3);
 }
 
 TEST(Layout, EveryMenuButtonCanBeTouchedOnEveryShapeOfScreen) {

@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
@@ -41,6 +41,41 @@ TEST(LocalScreens, TheRewardedCardPaysOnlyWhenItsCountHasRunOut) {
     EXPECT_EQ(player.Stored().HaveHint, hints + 1);
 }
 
+TEST(LocalScreens, ACardEarnsTheDaysAttendance) {
+    Player player;
+    player.Press("MenuPanel/Quest");
+    player.Press("QuestPanel/Check");
+    player.Press("LocalScreens/Rewarded/Close");
+    player.Wait(1);
+    EXPECT_EQ(Record().QuestDay, 0);
+
+    player.Press("QuestPanel/Check");
+    player.WatchAdvertisement();
+    player.Press("QuestPanel/Get0");
+    player.KillAndRelaunch();
+    EXPECT_EQ(Record().HaveHint, 4);
+    player.Press("MenuPanel/Quest");
+    player.Wait(1);
+    EXPECT_TRUE(player.Ui("QuestPanel/0/Check").IsShown());
+    EXPECT_FALSE(player.CanPress("QuestPanel/Check"));
+}
+
+TEST(LocalScreens, ACardOpensALockedStageForGoodAndStartsIt) {
+    Player player({.Save = ReturningRecord()});
+    player.GoToTheme(1);
+    player.Press("HiddenModeMenu/Stage/1/4");
+    player.WatchAdvertisement();
+    player.WaitFor(CurrentState::Play);
+    EXPECT_EQ(player.Room().Name(), "4");
+
+    player.KillAndRelaunch();
+    EXPECT_FALSE(Record().StageOpen[6]);
+    player.Press("HiddenModeMenu/Stage/1/4");
+    player.WaitFor(CurrentState::Play, 1);
+    player.Leave();
+    EXPECT_THAT(player.Device.LogLines, testing::Contains("Analytics event: Stage4Enter"));
+}
+
 TEST(LocalScreens, TheGameHoldsStillUnderTheInterstitial) {
     Player player;
     player.EnterStage(3);
@@ -69,20 +104,23 @@ TEST(LocalScreens, TheBannerLiesBelowTheTurnStripAndTakesNoTouch) {
 TEST(LocalScreens, AchievementsAndTimesShowWhatWasReported) {
     SaveData inEnglish = OpenRecord();
     inEnglish.Language = 0;
+    inEnglish.TimeNowStage = 1;
     Player player({.Save = inEnglish});
     LocalGameServices& games = player.Local().Games;
-    const std::string& leaderboard = player.Settings.LeaderboardIds[5];
-    games.ShowLeaderboard(leaderboard);
+    const std::string& leaderboard = player.Settings.LeaderboardIds[1];
+    player.Press("MenuPanel/Mode/1");
+    player.Wait(1);
+    player.Press("TimeModeMenu/Stage/Rank");
     player.Wait(0.1f);
     EXPECT_TRUE(IsUp(player, "Leaderboard/Empty"));
     player.Back();
 
     games.ReportAchievement(player.Settings.AchievementIds[4], 100);
     for (const int time : {8760, 1002}) games.ReportScore(leaderboard, time);
-    games.ShowLeaderboard(leaderboard);
+    player.Press("TimeModeMenu/Stage/Rank");
     player.Wait(0.1f);
     EXPECT_FALSE(IsUp(player, "Leaderboard/Empty"));
-    EXPECT_EQ(TextOf(player, "Leaderboard/Room"), "Company : Conference Room");
+    EXPECT_EQ(TextOf(player, "Leaderboard/Room"), "House : Kitchen");
     EXPECT_EQ(TextOf(player, "Leaderboard/List/0/Time"), "10.02 Sec");
     EXPECT_EQ(TextOf(player, "Leaderboard/List/1/Time"), "87.60 Sec");
     EXPECT_EQ(TextOf(player, "Leaderboard/List/2/Time"), "");

@@ -61,6 +61,19 @@ TEST(StageMenu, ThemesOpenWithEnoughFindsInTheOneBefore) {
     }
 }
 
+TEST(StageMenu, TheTwentyFirstFindOpensTheNextThemeOnTheWayBack) {
+    PlayerOptions options = WithFinds({{1, 21}});
+    options.Save->StageScore[3][0] = '0';
+    Player player(options);
+    EXPECT_FALSE(ButtonOf(8).Get<Button>().Enabled);
+    player.EnterStage(3);
+    player.Find(0);
+    player.Leave();
+    EXPECT_TRUE(player.Stored().ChapterOpen[2]);
+    EXPECT_TRUE(player.Ui("HiddenModeMenu/Theme/Right/*").IsShown());
+    player.EnterStage(8);
+}
+
 TEST(StageMenu, OnlyStagesWithARoomCanBePressed) {
     Player player;
     for (int stage = 0; stage < StageCount; ++stage) {

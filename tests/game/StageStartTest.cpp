@@ -5,6 +5,7 @@
 #include "core/StageData.h"
 #include "core/StageManager.h"
 #include "services/AdsManager.h"
+#include "support/Listening.h"
 #include "support/Player.h"
 
 namespace Pellmire {
@@ -64,6 +65,20 @@ TEST(StageStart, APressIsIgnoredUntilTheMenuIsFullyBack) {
         EXPECT_EQ(player.State(), before);
     }
     EXPECT_EQ(player.State(), CurrentState::Menu);
+}
+
+TEST(StageStart, ItsClickIsHeardOnceAndALessonHasNone) {
+    SaveData withoutMusic = OpenRecord();
+    withoutMusic.BGMSoundOn = false;
+    Player player({.Save = withoutMusic});
+    for (const int stage : {3, 3, 0}) {
+        player.GoToTheme(ThemeOf(stage));
+        Listen(player.GetMixer(), 2);
+        player.EnterStage(stage);
+        EXPECT_EQ(Peak(Listen(player.GetMixer(), 1)) > 0, stage == 3);
+        EXPECT_EQ(Peak(Listen(player.GetMixer(), 1)), 0);
+        player.Leave();
+    }
 }
 
 TEST(Game, QuittingInMidStageSavesTheFinds) {

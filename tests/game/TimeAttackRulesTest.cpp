@@ -104,6 +104,8 @@ TEST_F(TimeAttackRules, TenTargetsInOrderOpenTheNextRoom) {
     EXPECT_NEAR(std::stof(best), 9.9, 0.2);
     EXPECT_EQ(Shown("TimeClearPanel/Rank/BestScore"), "Best Record : " + best + "Sec");
     EXPECT_TRUE(player.Stored().TimeStageOpen[1]);
+    player.Press("TimeClearPanel/Rank");
+    EXPECT_EQ(player.Scripted().Games.ScreensShown, std::vector{player.Settings.LeaderboardIds[0]});
 
     player.Press("TimeClearPanel/Next");
     ExpectFreshRun();

@@ -4,6 +4,8 @@
 #include "core/InputManager.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Camera.h"
+#include "support/ScriptedServices.h"
+#include "support/TestSaves.h"
 #include "walkthroughs/Lesson.h"
 #include "walkthroughs/Walkthrough.h"
 
@@ -43,6 +45,25 @@ TEST(Lessons, LeadAFirstLaunchThroughThreeStagesIntoTheMenu) {
     EXPECT_TRUE(stored.UnlockedAchievements[AchievementTutorialComplete]);
     EXPECT_TRUE(stored.CanHintOn);
     player.EnterStage(3);
+}
+
+TEST(Lessons, GoOnAfterAReinstallWhenTheCloudCopyComesLateAndLeaveItsOtherStagesAlone) {
+    SaveData copy = OpenRecord();
+    copy.NowStage = 9;
+    copy.StageScore[9] = "01000";
+    Player player({.Save = std::nullopt, .Scripted = true, .Prepare = [&](Player& self) {
+                       self.Scripted().Games.SavedGame = SaveText(copy);
+                       self.Scripted().Games.Held = true;
+                   }});
+    player.WaitFor(CurrentState::Play);
+    player.Scripted().Games.Held = false;
+    player.WaitUntil([] { return Record().StageScore[9] != "00000"; }, "the copy");
+
+    Walkthrough::Of(0).Play(player);
+    EXPECT_EQ(Record().StageScore[0], "11111");
+    EXPECT_EQ(Record().StageScore[9], "01000");
+    PressNext(player);
+    player.WaitUntil([&] { return Record().NowStage == 1 && player.State() == CurrentState::Play; });
 }
 
 TEST(BicycleLesson, FreesOneGestureAtATime) {

@@ -39,6 +39,16 @@ TEST_F(AnchorBox, AWrongPressClearsTheWholeEntry) {
     EXPECT_TRUE(Opens());
 }
 
+TEST_F(AnchorBox, StaysShutIfTheRoomIsRestartedBetweenTheLastPressAndTheLid) {
+    Press("032514");
+    player.WaitFor(CurrentState::Play);
+    player.Back();
+    player.Sounds.clear();
+    player.Press("PausePanel/ReStart");
+    EXPECT_FALSE(Opens());
+    EXPECT_THAT(player.Sounds, testing::ElementsAre("click"));
+}
+
 TEST_F(AnchorBox, IgnoresHastyAndRepeatedPressesAndKeepsTheEntryOutsideTheView) {
     Press("0", 0);
     Press("1");

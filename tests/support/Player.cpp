@@ -118,6 +118,10 @@ Scene& Player::GetScene() {
     return game_->GetScene();
 }
 
+Mixer& Player::GetMixer() {
+    return game_->GetMixer();
+}
+
 Object& Player::Room() {
     Object* room = Ui("GamePanel/Time").IsShown() ? GameManager::instance->InstanceObject.at(Record().TimeNowStage)
                                                   : StageManager::instance->InstanceObject.at(Record().NowStage);

@@ -26,6 +26,7 @@ namespace Pellmire {
 
 class Game;
 class LocalServices;
+class Mixer;
 class ScriptedServices;
 class Player;
 
@@ -135,6 +136,7 @@ public:
     /// The record as it is stored on the device.
     SaveData Stored();
     Scene& GetScene();
+    Mixer& GetMixer();
     Object& Room();
     Object& Part(const std::string& path) { return Room().Child(path); }
     /// One of the stage's five objects.
