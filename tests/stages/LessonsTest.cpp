@@ -15,6 +15,8 @@ namespace {
 using testing::Contains;
 
 constexpr const char* Rays = "GamePanel/Hidden/Item/0/Effect";
+constexpr const char* TurnArea = "TutorialPanel/TurnArea";
+constexpr const char* RoomArea = "TutorialPanel/RoomArea";
 
 void TryEveryGesture(Player& player) {
     player.Turn(40);
@@ -82,6 +84,8 @@ TEST(BicycleLesson, FreesOneGestureAtATime) {
     player.Wait(2);
     EXPECT_EQ(LitLabel(player), 4) << "forty degrees are not enough";
     EXPECT_TRUE(player.Ui("TutorialPanel/Tutorial_Hand").IsShown());
+    EXPECT_TRUE(player.Ui(TurnArea).IsShown());
+    EXPECT_FALSE(player.Ui(RoomArea).IsShown());
     EXPECT_FALSE(player.CanPress("TutorialPanel/Next"));
 
     player.Turn(45);
@@ -89,6 +93,8 @@ TEST(BicycleLesson, FreesOneGestureAtATime) {
     EXPECT_FALSE(player.Ui("TutorialPanel/Tutorial_Hand").IsShown());
     PressNext(player);
     TryEveryGesture(player);
+    EXPECT_FALSE(player.Ui(TurnArea).IsShown());
+    EXPECT_TRUE(player.Ui(RoomArea).IsShown());
     EXPECT_GT(player.Rig().Z, start.Z);
     EXPECT_EQ(player.Rig().Pivot, start.Pivot);
 }
@@ -131,6 +137,12 @@ TEST(BicycleLesson, LeavesNothingBehindForOtherStages) {
     Walkthrough::Of(0).Begin(player);
     player.Leave();
     EXPECT_FALSE(player.Ui(Rays).IsActive());
+
+    player.EnterStage(0);
+    PressNext(player, 4);
+    WaitForLabel(player, 4);
+    player.Leave();
+    EXPECT_FALSE(player.Ui(TurnArea).IsActive());
 
     player.EnterStage(0);
     ASSERT_FALSE(Record().CanHintOn);

@@ -51,6 +51,8 @@ PuzzleTutorial0::PuzzleTutorial0(Object& room, int stage)
     : GuidedLesson(room, stage, {.FirstLabel = 0, .Count = AllDone}, Apple),
       _Animator(Tutorial_Hand.Get<Animator>()),
       Tutorial_HandPos(Tutorial_Hand.LocalPosition()),
+      turnArea_(TutorialPanel.Child("TurnArea")),
+      roomArea_(TutorialPanel.Child("RoomArea")),
       ItemEffect(room.GetScene().Find("UI Root/GamePanel/Hidden/Item/0/Effect")),
       ClearNext(room.GetScene().Find("GameObject/TutorialNext").Get<SoundClip>()) {}
 
@@ -62,8 +64,8 @@ void PuzzleTutorial0::RestoreRoom() {
 }
 
 void PuzzleTutorial0::OnDisable() {
-    // The item bar is every stage's.
-    ItemEffect.SetActive(false);
+    // The item bar is every stage's, and the panel every lesson's.
+    for (Object* shared : {&ItemEffect, &turnArea_, &roomArea_}) shared->SetActive(false);
 }
 
 Routine PuzzleTutorial0::TutorialSetting() {
@@ -143,6 +145,8 @@ void PuzzleTutorial0::EveryStep() {
     GuidedLesson::EveryStep();
     MoveHand();
     if (HasMadeGesture()) ++TutorialType;
+    turnArea_.SetActive(TutorialType == Turning);
+    roomArea_.SetActive(TutorialType == Zooming || TutorialType == Panning);
     if (ItemEffect.IsActive()) ItemEffect.Rotate({0, 0, EffectDegreesPerSecond * FrameTime});
 }
 

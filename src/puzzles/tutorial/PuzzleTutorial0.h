@@ -27,6 +27,9 @@ private:
     Vector3 Tutorial_HandPos;
     /// The stroke that the hand is drawing to show panning: 0 along x, 1 along y.
     int Tutorial_HandMoved = 0;
+    /// The frames round the part of the screen that takes the gesture being taught.
+    Object& turnArea_;
+    Object& roomArea_;
     /// The rays behind the apple's slot in the item bar. They spin while they are shown.
     Object& ItemEffect;
     SoundClip& ClearNext;
