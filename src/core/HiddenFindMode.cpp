@@ -64,13 +64,11 @@ void HiddenFindMode::CheckFind(const std::string& name) {
     CheckNowScore();
     for (std::size_t slot = 0; slot < std::min(HiddenTouchObject.size(), NowScore.size()); ++slot) {
         if (HiddenTouchObject[slot]->Name() == name) {
-            _HiddenFind[slot] = true;
+            NowScore[slot] = '1';
             UiFindItem[slot]->SetActive(!Now_HiddenObject.empty());
             UiHiddenItemScail[slot].reset();
         }
-        // Both ways, since a cloud copy may have come that lacks the earlier finds of this visit.
-        if (NowScore[slot] == '1') _HiddenFind[slot] = true;
-        NowScore[slot] = _HiddenFind[slot] ? '1' : '0';
+        _HiddenFind[slot] = NowScore[slot] == '1';
     }
     if (std::string* stored = StoredScore()) *stored = NowScore;
     _PanelManager->InfomationLabelDleayReset();

@@ -5,6 +5,7 @@
 #include "engine/scene/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "interface/PanelManager.h"
 #include "services/AdsManager.h"
 #include "services/MultiplayManager.h"
 
@@ -103,7 +104,8 @@ void StageManager::AdsLockClick(Object& button) {
 void StageManager::AdsStageOpen() {
     if (!OpenStage) return;
     Record().StageOpen.at(std::stoi(OpenStage->Name())) = true;
-    StartStage(*OpenStage);
+    // The reward may come late, when the player has gone on to a dialog or to the other mode.
+    if (IsShown() && !_PanelManager->IsMenuCovered()) StartStage(*OpenStage);
     SettingAdsLockStageUI();
     MultiplayManager::Instance->SaveProgress();
 }

@@ -1,6 +1,8 @@
 // Set-up, the frame step, and the names by which buttons call the operations.
 #include "interface/PanelManager.h"
 
+#include <algorithm>
+
 #include "core/SoundClip.h"
 #include "engine/content/Registry.h"
 #include "engine/scene/Camera.h"
@@ -72,13 +74,19 @@ void PanelManager::Hide(std::initializer_list<Panels::Index> panels) const {
     for (const Panels::Index panel : panels) _Panel[panel]->SetActive(false);
 }
 
-void PanelManager::ShowModal(Panels::Index panel) const {
-    Show({panel});
-    UiCamera->Depth = BehindPanels;
+bool PanelManager::IsAnyOpen(std::initializer_list<Panels::Index> panels) const {
+    return std::ranges::any_of(panels, [this](Panels::Index panel) { return _Panel[panel]->IsActive(); });
 }
 
-void PanelManager::BringItemsToFront() const {
-    UiCamera->Depth = BeforePanels;
+void PanelManager::ShowModal(Panels::Index panel) const {
+    Show({panel});
+    LayerItemModels();
+}
+
+void PanelManager::LayerItemModels() const {
+    const bool covered = IsAnyOpen({Panels::Items, Panels::Pause, Panels::Unfinished, Panels::Perfect, Panels::TimeOver,
+                                    Panels::TimePause, Panels::TimeClear});
+    UiCamera->Depth = covered ? BehindPanels : BeforePanels;
 }
 
 void PanelManager::ButtonSoundOn() {

@@ -72,6 +72,8 @@ public:
     /// The button is named by the mode's number.
     void ChangeMode(Object& button);
     void MainMenuSetting();
+    /// Whether one of the main menu's dialogs is up.
+    bool IsMenuCovered() const;
     void ExitPanelOn();
     void ExitChoise(const std::string& text);
 
@@ -174,14 +176,17 @@ private:
     static constexpr int CycleDays = 7;
     /// How long the blinking notices stay up.
     static constexpr float NoticeSeconds = 12;
+    enum Side { Menus, GameScreen };
     enum NoticeIndex { AnotherStageNotice, HintNotice };
 
     // PanelManager.cpp
     void Show(std::initializer_list<Panels::Index> panels) const;
     void Hide(std::initializer_list<Panels::Index> panels) const;
+    bool IsAnyOpen(std::initializer_list<Panels::Index> panels) const;
     /// Opens a panel over the game screen, with the item models behind it.
     void ShowModal(Panels::Index panel) const;
-    void BringItemsToFront() const;
+    /// Puts them behind the panels while any such panel is open, and else in front.
+    void LayerItemModels() const;
 
     // PanelManagerMenu.cpp
     void BindMenu();
@@ -200,6 +205,8 @@ private:
     void FadeToGame();
     void FadeToMenu();
     void SetMenuAlpha(float alpha) const;
+    /// The side that is fading out takes no more presses: what they opened would stay up over the other.
+    void GiveTouchesTo(Side side) const;
     bool CanPause() const;
     void ShowResult(Panels::Index panel);
     /// Takes the stage's room away, then returns to the stage menu.

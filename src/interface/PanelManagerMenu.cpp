@@ -133,6 +133,10 @@ void PanelManager::PressBack() {
     }
 }
 
+bool PanelManager::IsMenuCovered() const {
+    return IsAnyOpen({Panels::Options, Panels::Items, Panels::Attendance, Panels::Language, Panels::Exit});
+}
+
 void PanelManager::ExitPanelOn() {
     const auto isOpen = [this](Panels::Index panel) { return _Panel[panel]->IsActive(); };
     if (isOpen(Panels::Options)) {

@@ -1,5 +1,4 @@
 // Hints and timer items: the daily attendance, the item panel and the counters. Every reward follows an advertisement.
-#include "core/GameManager.h"
 #include "core/SoundClip.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Button.h"
@@ -113,9 +112,7 @@ void PanelManager::ShopOn() {
 
 void PanelManager::ShopOff() {
     ClosePanel(*_Panel[Panels::Items]);
-    const CurrentState state = GameManager::instance->_CurrentState;
-    const bool anotherPanelIsUp = state == CurrentState::Pause || state == CurrentState::GameOver;
-    if (!anotherPanelIsUp) BringItemsToFront();
+    LayerItemModels();
     MultiplayManager::Instance->SaveProgress();
 }
 

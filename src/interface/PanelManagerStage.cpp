@@ -62,6 +62,7 @@ void PanelManager::BindGameScreen() {
 void PanelManager::GameStart(int mode) {
     StartGame = true;
     EndGame = false;
+    GiveTouchesTo(GameScreen);
     ShowModeTabs(false);
     PauseButton->SetActive(true);
     ResetNotices();
@@ -127,6 +128,10 @@ void PanelManager::SetMenuAlpha(float alpha) const {
     for (const FadingPanel menu : {MainMenuFade, StageMenuFade, TimeMenuFade}) _UIPanel[menu]->Alpha = alpha;
 }
 
+void PanelManager::GiveTouchesTo(Side side) const {
+    for (Panel* panel : _UIPanel) panel->Touchable = (panel == _UIPanel[GameFade]) == (side == GameScreen);
+}
+
 Routine PanelManager::FirstGameStart() {
     FirstStart = true;
     StartGame = false;
@@ -185,7 +190,7 @@ void PanelManager::GameSkipOn() {
 void PanelManager::GameNextOff() {
     GameManager::instance->ChangeState(CurrentState::Play);
     Hide({Panels::Unfinished});
-    BringItemsToFront();
+    LayerItemModels();
 }
 
 void PanelManager::AwaitResult() {
@@ -243,8 +248,9 @@ void PanelManager::LeaveStage() {
 void PanelManager::ReturnToMenu(Panels::Index menu) {
     Show({menu, Panels::MainMenu});
     EndGame = true;
+    GiveTouchesTo(Menus);
     StartGame = FirstStart = false;
-    BringItemsToFront();
+    LayerItemModels();
     InputManager::instance->CameraReset(1);
     GameManager::instance->ChangeState(CurrentState::ChangeToMenu);
 }
@@ -266,7 +272,7 @@ void PanelManager::GameReStart() {
     StartRoutine(DontTouchPanel());
     FirstStart = false;
     Hide({Panels::Pause});
-    BringItemsToFront();
+    LayerItemModels();
     ResetNotices();
 
     StageManager::instance->ReStartStage();

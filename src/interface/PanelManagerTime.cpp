@@ -30,7 +30,7 @@ void PanelManager::TimeGameOver() {
 
 void PanelManager::TimeGameContinue() {
     Hide({Panels::TimeOver});
-    BringItemsToFront();
+    LayerItemModels();
 }
 
 Routine PanelManager::TimeClear(float delay, float score) {
@@ -96,7 +96,7 @@ void PanelManager::TimeNextStage() {
 void PanelManager::EndTimeRun() const {
     Hide({Panels::TimeOver, Panels::TimePause, Panels::TimeClear});
     PauseButton->SetActive(true);
-    BringItemsToFront();
+    LayerItemModels();
     _TimeFindMode->GameOut();
 }
 

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "core/StageManager.h"
 #include "engine/scene/Scene.h"
 #include "interface/PanelManager.h"
 #include "platform/Platform.h"
@@ -109,6 +110,13 @@ void CGameServiceManager::TakeOver(const std::string& text) {
     // These two say where the player is on this device. With the copy's, finds and times would go to another room.
     copy.data.NowStage = Record().NowStage;
     copy.data.TimeNowStage = Record().TimeNowStage;
+    // What has vanished from the room on the screen cannot be found again, and the stage could not be finished.
+    if (StageManager::instance->CurrentController()) {
+        const int stage = Record().NowStage;
+        for (int slot = 0; slot < ItemCount; ++slot) {
+            if (Record().StageScore[stage][slot] == '1') copy.data.StageScore[stage][slot] = '1';
+        }
+    }
     MultiplayManager::Instance->mProgress = std::move(copy);
     // Only now that it has proved readable: a save under way commits whatever stands here.
     loadedData_ = text;

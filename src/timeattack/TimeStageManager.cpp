@@ -19,7 +19,7 @@ constexpr float SideDistance = 100;
 constexpr float SlideSpeed = 200;
 constexpr float NameFadePerSecond = 2;
 
-/// The menu still takes presses while it fades out, and must not change the room of a run that has begun.
+/// Neither the room nor the run may be changed once a run has begun.
 bool InMenu() {
     return GameManager::instance->_CurrentState == CurrentState::Menu;
 }

@@ -128,10 +128,12 @@ TEST_F(CloudCopy, ACopyThatArrivesInMidStageLeavesFindsGoingToThatStage) {
     player.EnterStage(3);
     player.Find(1);
     games.Held = false;
+    player.Wait(0.1f);
+    EXPECT_EQ(Record().StageScore[3], "01000") << "the find from before the copy is out of sight, and must still count";
     player.Find(0);
 
     EXPECT_EQ(Record().HaveHint, CloudHints);
-    EXPECT_EQ(Record().StageScore[3], "11000") << "the find from before the copy is out of sight, and must still count";
+    EXPECT_EQ(Record().StageScore[3], "11000");
     EXPECT_EQ(Record().StageScore[9], "00000");
     EXPECT_EQ(Record().TimeNowStage, 0);
 }

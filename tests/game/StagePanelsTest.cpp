@@ -157,6 +157,45 @@ TEST(StagePanels, TheItemsStayBehindTheUnfinishedPanelWhenTheItemPanelOverItClos
     EXPECT_EQ(player.State(), CurrentState::Play);
 }
 
+TEST(StagePanels, TheItemsStayBehindTheItemPanelWhenThePanelUnderItCloses) {
+    Player player(OneObjectLeft());
+    player.EnterStage(3);
+    player.Press("GamePanel/Next");
+    player.Press("ClearPanel/Info/Pass");
+    player.Back();
+    EXPECT_LT(ItemDepth(player), 0);
+    player.Press("ShopPanel/Close");
+    EXPECT_GT(ItemDepth(player), 0);
+}
+
+TEST(StagePanels, TheScreenThatFadesOutTakesNoPress) {
+    Player player;
+    player.GoToTheme(1);
+    player.Press(AnchorButton);
+    ASSERT_GT(player.Ui("MenuPanel").Get<Panel>().Alpha, 0);
+    EXPECT_FALSE(player.CanPress("MenuPanel/Option"));
+
+    player.Wait(2);
+    player.Pause();
+    player.Press("PausePanel/MainMenu");
+    ASSERT_GT(player.Ui("GamePanel").Get<Panel>().Alpha, 0);
+    EXPECT_FALSE(player.CanPress("GamePanel/Hidden/Item/0"));
+}
+
+TEST(StagePanels, ALateRewardStartsNoStageUnderADialogOrInTheOtherMode) {
+    for (const char* button : {"MenuPanel/Option", "MenuPanel/Mode/1"}) {
+        SCOPED_TRACE(button);
+        Player player({.Save = ReturningRecord(), .Scripted = true});
+        player.Scripted().Ads.DelaySteps = 60;
+        player.GoToTheme(1);
+        player.Press("HiddenModeMenu/Stage/1/4");
+        player.Press(button);
+        player.Wait(2);
+        EXPECT_TRUE(player.Stored().StageOpen[4]);
+        EXPECT_EQ(player.State(), CurrentState::Menu);
+    }
+}
+
 TEST(StagePanels, TheSkipButtonDoesNothingOnTheWayBackToTheMenu) {
     Player player(OneObjectLeft());
     player.EnterStage(3);

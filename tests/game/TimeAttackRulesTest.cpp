@@ -6,6 +6,7 @@
 
 #include "engine/content/Resources.h"
 #include "engine/render/Effect.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "support/Player.h"
@@ -208,7 +209,7 @@ TEST_F(DuringPlacement, LeavingLeavesNothingBehind) {
 
 TEST_F(TimeAttackRules, TheRoomCannotBeChangedOnceARunHasBegun) {
     Start();
-    player.Press("TimeModeMenu/Stage/Right");
+    player.TapAt(player.Ui("TimeModeMenu/Stage/Right").Get<Button>().ScreenRect().Centre());
     ExpectFreshRun();
     EXPECT_EQ(Record().TimeNowStage, 0);
 }

@@ -20,7 +20,7 @@ struct Hit {
 void FindTaker(Object& object, Vector2 point, int depth, Hit& hit) {
     if (!object.IsShown()) return;
     const Panel* panel = object.TryGet<Panel>();
-    if (panel && panel->Alpha <= 0) return;
+    if (panel && (panel->Alpha <= 0 || !panel->Touchable)) return;
     if (const Camera* camera = object.TryGet<Camera>()) depth = camera->Depth;
 
     const Button* button = object.TryGet<Button>();

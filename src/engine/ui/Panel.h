@@ -19,6 +19,8 @@ public:
     float Alpha = 1;
     /// Whether it takes every touch, anywhere on the screen, that nothing in front of it takes.
     bool Blocks = false;
+    /// While false, nothing below takes a touch, though it is still drawn.
+    bool Touchable = true;
 };
 
 }  // namespace Pellmire
