@@ -18,9 +18,11 @@ PORT ?= 8000
 
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 600
+SOAK_STEPS ?= 10000000
+SOAK_SEED ?= 0
 SOURCES = $(shell find src tests tools -name '*.cpp' -o -name '*.h')
 
-.PHONY: all configure play test bench previews web serve test-web fuzz lint format
+.PHONY: all configure play test bench previews web serve test-web fuzz soak lint format
 
 all: configure
 	cmake --build --preset release --target pellmire
@@ -73,6 +75,11 @@ fuzz: all
 	build/fuzz/save-fuzzer $(FUZZ_FLAGS) build/fuzz/corpus/save tests/data
 	build/fuzz/scene-fuzzer $(FUZZ_FLAGS) -max_len=1500 -timeout=60 -dict=tools/fuzz/scene.dict build/fuzz/corpus/scene \
 		assets/props assets/interface
+
+soak: all
+	cmake --preset sanitize
+	cmake --build --preset sanitize --target soak
+	cd build/sanitize && ./soak $(SOAK_SEED) $(SOAK_STEPS)
 
 lint: configure
 	@scripts/need-packages $(LINT_PACKAGES)

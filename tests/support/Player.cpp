@@ -18,11 +18,11 @@ namespace {
 constexpr std::array StateNames{"Menu", "Start",        "Play",         "Pause",    "GameOver",   "Clear",
                                 "Ads",  "ChangeToPlay", "ChangeToMenu", "InPuzzle", "CameraMove", "Restart"};
 
+}  // namespace
+
 std::string NameOf(CurrentState state) {
     return StateNames.at(static_cast<std::size_t>(state));
 }
-
-}  // namespace
 
 SaveData ReturningRecord() {
     SaveData record;

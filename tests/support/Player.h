@@ -35,6 +35,8 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+std::string NameOf(CurrentState state);
+
 /// The record of someone who is past the tutorial, and the same with every theme, stage and time room open.
 SaveData ReturningRecord();
 SaveData OpenRecord();
@@ -112,6 +114,8 @@ public:
     void Press(const std::string& path);
     /// Whether it is enabled, and a touch would reach it now.
     bool CanPress(const std::string& path);
+    /// Touches the button at once, if it can be pressed.
+    void PressIfOffered(const std::string& path);
     /// Pages through the stage menu.
     void GoToTheme(int theme);
     /// From the menu until the item bar is filled, by way of the advertisement if the stage is locked.
@@ -151,6 +155,8 @@ public:
     Assets Files;
     /// The name of every sound that has started, oldest first. A test may clear it.
     std::vector<std::string> Sounds;
+    /// Aim thinks of far fewer poses, and gives up sooner: for play in which most aims are bound to fail.
+    bool Hasty = false;
     /// For whoever watches the play.
     std::function<void()> BeforeStep, AfterStep;
 

@@ -23,6 +23,9 @@ constexpr float PinchPixelsPerUnit = 6;
 /// A thing may still be on its way, so the player looks again so often, and plans anew at every tenth look.
 constexpr int Looks = 50;
 constexpr int LooksPerPlan = 10;
+/// In haste there is one plan, from every so many poses.
+constexpr int HastyLooks = 5;
+constexpr std::size_t HastyStride = 19;
 constexpr float SecondsBetweenLooks = 0.1f;
 /// Points a side of the grids on which the real screen, and each pose that is only thought of, are searched.
 constexpr float FineGrid = 48;
@@ -50,7 +53,7 @@ Vector3 PivotFacing(const CameraPose& pose, Vector3 subject) {
 
 Vector2 Player::Aim(const Object& target) {
     WaitUntil([&] { return Sight::IsSolid(target); }, target.Path() + " to be shown with an enabled collider");
-    for (int look = 0; look < Looks; ++look) {
+    for (int look = 0; look < (Hasty ? HastyLooks : Looks); ++look) {
         WaitForRest();
         WaitForOpenScreen();
         if (const std::optional<Vector2> spot = SpotFromHere(target)) return *spot;
@@ -62,6 +65,7 @@ Vector2 Player::Aim(const Object& target) {
         }
     }
 
+    if (Hasty) Fail(target.Path() + " was not found in haste");
     const std::string where = State() == CurrentState::InPuzzle ? " in this view" : " from any side";
     if (CanReach(target)) Fail(target.Path() + " can be seen, but has no clear spot 72 pixels across" + where);
     const Object* cover = Sight(*InputManager::instance->MainCamera, target).InFront(Rig());
@@ -93,7 +97,7 @@ std::optional<Vector2> Player::SpotFromHere(const Object& target) {
     // In a view there is no better pose to be had, so even a corner of a large thing is worth the search.
     if (State() != CurrentState::InPuzzle && !sight.Glimpses(Rig())) return {};
     const std::optional<Vector2> spot =
-        sight.ScanForSpot(Rig(), [this](Vector2 point) { return IsClear(point); }, FineGrid);
+        sight.ScanForSpot(Rig(), [this](Vector2 point) { return IsClear(point); }, Hasty ? CoarseGrid : FineGrid);
     if (!spot) return {};
     // The game's own ray has the last word.
     const std::optional<RaycastHit> hit = Raycast(GetScene(), camera.ScreenPointToRay(*spot));
@@ -104,9 +108,10 @@ std::optional<CameraPose> Player::PlanPose(const Object& target) {
     const Sight sight(*InputManager::instance->MainCamera, target);
     const Sight::IsClear isClear = [this](Vector2 point) { return IsClear(point); };
     const std::vector<CameraPose> poses = ReachablePoses(sight.Centre());
-    for (const CameraPose& pose : poses) {
-        if (sight.FindSpot(pose, isClear)) return pose;
+    for (std::size_t i = 0; i < poses.size(); i += Hasty ? HastyStride : 1) {
+        if (sight.FindSpot(poses[i], isClear)) return poses[i];
     }
+    if (Hasty) return {};
     for (const CameraPose& pose : poses) {
         if (pose.Z == InputManager::NearZ && sight.Glimpses(pose) && sight.ScanForSpot(pose, isClear, CoarseGrid))
             return pose;

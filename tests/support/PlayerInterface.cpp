@@ -30,6 +30,10 @@ bool Player::CanPress(const std::string& path) {
     return Ui(path).Get<Button>().Enabled && PointOn(Ui(path));
 }
 
+void Player::PressIfOffered(const std::string& path) {
+    if (CanPress(path)) TapAt(*PointOn(Ui(path)));
+}
+
 std::optional<Vector2> Player::PointOn(const Object& button) {
     if (!button.IsShown()) return {};
     const Canvas& canvas = GetScene().Find("UI Root").Get<Canvas>();

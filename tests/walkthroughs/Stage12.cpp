@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <cmath>
 
 #include "walkthroughs/Spaceship.h"
@@ -14,13 +13,16 @@ void StopRoulette(Player& player, int roulette, float degreesOff) {
 }
 
 bool TryHole(Player& player, int hole) {
-    const auto heard = [&](const char* sound) { return std::ranges::count(player.Sounds, sound) > 0; };
-    player.Tap("ToyPlane/" + std::to_string(hole));
+    constexpr float SeatedDistance = 6.1f;
+    const Object& rocket = player.Part("ToyPlane/" + std::to_string(hole));
+    const Vector3 ship = player.Part("ToySpaceShip").Position();
+    const Object& spaceman = player.Part("ToySpaceShip/SpaceMan");
+    const float height = spaceman.Position().y;
+    player.Tap(rocket);
     player.Wait(1.5f);
-    player.Sounds.clear();
     player.Tap("ToySpaceShip/" + std::to_string(hole));
-    player.WaitUntil([&] { return heard("metal-clink"); }, "the rocket to go in");
-    return heard("spring");
+    player.WaitUntil([&] { return glm::distance(rocket.Position(), ship) < SeatedDistance; }, "the rocket to go in");
+    return spaceman.Position().y > height;
 }
 
 namespace {
