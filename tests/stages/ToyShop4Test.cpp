@@ -44,6 +44,20 @@ TEST_F(SpaceshipRoom, TheRabbitOpensOnlyWhileBothRoulettesStandOnAMark) {
     EXPECT_TRUE(RabbitOpens());
 }
 
+TEST_F(SpaceshipRoom, LeavingDuringTheLockCheckStillOpensTheRabbit) {
+    // From outside, a tap on a button is a tap on the door.
+    player.Aim("ToyRabbit/RabbitDoor");
+    const Vector3 button = player.Part("ToyRabbit/RabbitDoor/0").Position();
+    player.TapAt(InputManager::instance->MainCamera->WorldToScreenPoint(button));
+    ASSERT_EQ(player.State(), CurrentState::InPuzzle);
+
+    for (const int roulette : {0, 1}) StopRoulette(player, roulette);
+    player.Wait(0.3f);
+    player.Press("GamePanel/PuzzleExit");
+    EXPECT_TRUE(RabbitOpens());
+    EXPECT_FALSE(player.Part("ToyRabbit/RabbitDoor").Get<Collider>().Enabled);
+}
+
 TEST_F(SpaceshipRoom, ARocketOnItsWayIsNotSentToASecondHole) {
     const Object& rocket = player.Part("ToyPlane/0");
     player.Tap(rocket);

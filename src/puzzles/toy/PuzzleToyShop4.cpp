@@ -43,13 +43,13 @@ void PuzzleToyShop4::Restore() {
     RabbitDoorPuzzleClear = GetHiddenItem[3];
     RabbitDoor.Set(RabbitDoorPuzzleClear);
     SetTouchable(RabbitDoor.Part, !RabbitDoorPuzzleClear);
-    ShowView(false);
+    RabbitDoorPuzzleStart = false;
     rockets_.Reset(GetHiddenItem[4]);
 }
 
 void PuzzleToyShop4::PuzzleIn() {
     if (!EnterView(RabbitView)) return;
-    ShowView(true);
+    RabbitDoorPuzzleStart = true;
     SetTouchable(RabbitDoor.Part, false);
 }
 
@@ -58,15 +58,10 @@ void PuzzleToyShop4::PuzzleOut() {
 }
 
 Routine PuzzleToyShop4::_PuzzleOut() {
-    ShowView(false);
+    RabbitDoorPuzzleStart = false;
     co_await Seconds(0.2f);
+    // A solved door is no way back in, even if the exit button was pressed during the check.
     SetTouchable(RabbitDoor.Part, !RabbitDoorPuzzleStop);
-}
-
-void PuzzleToyShop4::ShowView(bool open) {
-    RabbitDoorPuzzleStart = open;
-    // From outside, a tap on a button is a tap on the door.
-    SetTouchable(RabbitDoorButton, open);
 }
 
 void PuzzleToyShop4::OnTap(Object& hit) {

@@ -33,7 +33,6 @@ private:
     void OnTap(Object& hit) override;
     void Animate() override;
 
-    void ShowView(bool open);
     void SpinRoulettes();
     Routine _PuzzleOut();
     Routine CheckRabbitDoor();
