@@ -59,18 +59,19 @@ void Fingers::Pinch() {
 
 void Fingers::Fumble() {
     std::vector<Stroke> strokes(dice_.OneIn(4) ? dice_.Range(1, Input::MaxTouches + 1) : 2);
+    int landing = 0;
     for (Stroke& stroke : strokes) {
         stroke.From = dice_.OneIn(2) ? ButtonPoint() : PartPoint();
         stroke.To = dice_.OneIn(4) ? AnyPoint() : stroke.From;
-        stroke.First = dice_.Range(0, 4);
+        stroke.First = landing;
+        landing += dice_.Range(0, 3);
         stroke.Last = stroke.First + dice_.Range(1, dice_.OneIn(3) ? LongestStrokeSteps : 4);
         if (dice_.OneIn(8)) stroke.Ending = TouchPhase::Canceled;
     }
-    Perform(std::move(strokes), dice_.OneIn(3));
+    Perform(strokes, dice_.OneIn(3));
 }
 
-void Fingers::Perform(std::vector<Stroke> strokes, bool disturbed) {
-    std::ranges::stable_sort(strokes, {}, &Stroke::First);
+void Fingers::Perform(const std::vector<Stroke>& strokes, bool disturbed) {
     const int last = std::ranges::max(strokes, {}, &Stroke::Last).Last;
     for (int step = 0; step <= last; ++step) {
         Input input;

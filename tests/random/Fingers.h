@@ -29,7 +29,8 @@ private:
     };
 
     void Tap(Vector2 point);
-    void Perform(std::vector<Stroke> strokes, bool disturbed = false);
+    /// The strokes are in the order of their landing.
+    void Perform(const std::vector<Stroke>& strokes, bool disturbed = false);
     Vector2 AnyPoint();
     /// Each falls back on any point if there is nothing to aim at.
     Vector2 ButtonPoint();
