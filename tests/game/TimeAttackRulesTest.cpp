@@ -167,6 +167,26 @@ TEST_F(TimeAttackRules, AContinueCostsATimerItemAndKeepsTheTimePlayed) {
     ExpectFreshRun();
 }
 
+TEST_F(TimeAttackRules, OnlyAFasterRunReplacesTheBestTimeAndTheLastRoomLeadsNowhere) {
+    constexpr int LastRoom = TimeRoomCount - 1;
+    Record().TimeStageOpen[LastRoom] = true;
+    for (int room = 0; room < LastRoom; ++room) player.Press("TimeModeMenu/Stage/Right");
+    EXPECT_FALSE(player.Ui("TimeModeMenu/Stage/Right").IsShown());
+    Start();
+
+    for (const auto& [seconds, best] : {std::pair{40.5f, "40.5"}, {100.25f, "40.5"}, {9.75f, "9.75"}}) {
+        WaitForTargets();
+        run.NowScore = 9;
+        run.TimeScore = seconds;
+        Tap(9);
+        player.WaitFor(CurrentState::Clear);
+        EXPECT_EQ(std::stof(Shown("TimeClearPanel/Information/Score")), seconds);
+        EXPECT_EQ(player.Stored().TimeStageScore[LastRoom], best);
+        EXPECT_FALSE(player.CanPress("TimeClearPanel/Next"));
+        player.Press("TimeClearPanel/Restart");
+    }
+}
+
 TEST_F(TimeAttackRules, ARestartCancelsAPendingFind) {
     Start();
     WaitForTargets();

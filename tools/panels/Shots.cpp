@@ -89,7 +89,7 @@ std::vector<Shot> AllShots() {
     const Way quest = Then(Menu, {"MenuPanel/Quest"});
     const Way rewarded = Then(shop, {"ShopPanel/1/Ads/0"});
     const Way timeMenu = Both(Then(Menu, {"MenuPanel/Mode/1"}), Waiting(1));
-    const Way countDown = Both(Then(timeMenu, {"TimeModeMenu/Start"}), Waiting(1.5f));
+    const Way countDown = Both(Then(timeMenu, {"TimeModeMenu/Start"}), Waiting(2));
     const Way timeGame = Both(countDown, Waiting(10));
     return {
         {"intro", Waiting(1.5f)},
