@@ -12,10 +12,6 @@ constexpr float BackgroundWidth = 9;
 
 }  // namespace
 
-GameManager::~GameManager() {
-    if (instance == this) instance = nullptr;
-}
-
 void GameManager::Load(const Field& settings) {
     Behaviour::Load(settings);
     Back = &GetScene().Find("Back");

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 
+#include "core/SingleInstance.h"
 #include "core/Themes.h"
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
@@ -34,8 +35,6 @@ class GameManager : public Behaviour {
 public:
     static inline GameManager* instance = nullptr;
 
-    GameManager() { instance = this; }
-    ~GameManager() override;
 
     void Load(const Field& settings) override;
     void OnQuit() override;
@@ -53,6 +52,9 @@ public:
     Object* TouchEffect = nullptr;
     /// The time-attack rooms that have been made so far.
     std::array<Object*, TimeRoomCount> InstanceObject{};
+
+private:
+    SingleInstance<GameManager> single_{instance, this};
 };
 
 }  // namespace Pellmire

@@ -19,10 +19,6 @@ constexpr float StateChangeSeconds = 0.5f;
 
 }  // namespace
 
-InputManager::~InputManager() {
-    if (instance == this) instance = nullptr;
-}
-
 void InputManager::Load(const Field& settings) {
     Behaviour::Load(settings);
     _PanelManager = &Owner().Get<PanelManager>();

@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "core/SingleInstance.h"
 #include "core/CameraPose.h"
 #include "engine/scene/Component.h"
 
@@ -22,8 +23,6 @@ public:
 
     static inline InputManager* instance = nullptr;
 
-    InputManager() { instance = this; }
-    ~InputManager() override;
 
     void Load(const Field& settings) override;
     void LateUpdate() override;
@@ -125,6 +124,8 @@ private:
     /// The rotation to return to from the view that is open.
     std::optional<Quaternion> CameraOriginRot;
     std::optional<CameraPose> heldShot_;
+
+    SingleInstance<InputManager> single_{instance, this};
 };
 
 }  // namespace Pellmire

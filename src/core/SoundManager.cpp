@@ -14,10 +14,6 @@ constexpr float ChangeFadePerSecond = 1;
 
 }  // namespace
 
-SoundManager::~SoundManager() {
-    if (instance == this) instance = nullptr;
-}
-
 void SoundManager::Load(const Field& settings) {
     settings.Allow({"BGM"});
     const Field tracks = settings["BGM"];
@@ -29,7 +25,6 @@ void SoundManager::Load(const Field& settings) {
 }
 
 void SoundManager::Awake() {
-    instance = this;
     NextBGM = BGM[0];
     _AudioSource.SetClip(NextBGM);
     _AudioSource.SetVolume(AudioVolume);

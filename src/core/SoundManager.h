@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "core/SingleInstance.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Component.h"
 
@@ -16,7 +17,6 @@ public:
     static inline SoundManager* instance = nullptr;
 
     explicit SoundManager(Mixer& mixer) : _AudioSource(mixer), LoopAudioSource(mixer) {}
-    ~SoundManager() override;
 
     /// `SoundManager: {BGM: [music/meadow, music/harbour, music/attic]}`
     void Load(const Field& settings) override;
@@ -44,6 +44,8 @@ public:
 
 private:
     void Fade(float perSecond);
+
+    SingleInstance<SoundManager> single_{instance, this};
 };
 
 }  // namespace Pellmire

@@ -15,10 +15,6 @@
 
 namespace Pellmire {
 
-StageManager::~StageManager() {
-    if (instance == this) instance = nullptr;
-}
-
 void StageManager::Load(const Field& settings) {
     Behaviour::Load(settings);
     Scene& scene = GetScene();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/SingleInstance.h"
 #include "core/Pulse.h"
 #include "core/StageCatalogue.h"
 #include "engine/scene/Component.h"
@@ -28,8 +29,6 @@ public:
 
     static inline StageManager* instance = nullptr;
 
-    StageManager() { instance = this; }
-    ~StageManager() override;
 
     void Load(const Field& settings) override;
     void OnEnable() override { CheckUI = false; }
@@ -137,6 +136,8 @@ private:
     int EventSnowStart = -1;
     float EventSnowTime = 0.5f;
     float EventSnowAlpha = 1;
+
+    SingleInstance<StageManager> single_{instance, this};
 };
 
 }  // namespace Pellmire

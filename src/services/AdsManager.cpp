@@ -19,11 +19,6 @@ AdsManager::AdsManager(Platform& platform)
     : platform_(platform),
       _androidGameId(platform.Settings.AndroidFallback.GameId),
       _iOsGameId(platform.Settings.IPhoneFallback.GameId) {
-    instance = this;
-}
-
-AdsManager::~AdsManager() {
-    if (instance == this) instance = nullptr;
 }
 
 void AdsManager::Load(const Field& settings) {

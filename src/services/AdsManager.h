@@ -2,6 +2,7 @@
 // interstitials apart in time, and grants earned rewards in its own frame step.
 #pragma once
 
+#include "core/SingleInstance.h"
 #include "engine/scene/Component.h"
 #include "platform/FallbackAds.h"
 #include "platform/PrimaryAds.h"
@@ -21,7 +22,6 @@ public:
     static constexpr float InterstitialGapSeconds = 100;
 
     explicit AdsManager(Platform& platform);
-    ~AdsManager() override;
 
     /// `panels`: the object that carries the PanelManager. `testMode` and `perPlacementMode`: both on by default.
     void Load(const Field& settings) override;
@@ -82,6 +82,8 @@ private:
     /// Raised by the services' handlers for the next frame step: a reward is earned; a rewarded advertisement closed.
     bool RewardedOn = false;
     bool RewardCut = false;
+
+    SingleInstance<AdsManager> single_{instance, this};
 };
 
 }  // namespace Pellmire

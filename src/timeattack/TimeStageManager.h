@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "core/SingleInstance.h"
 #include "engine/scene/Component.h"
 #include "timeattack/TimeRooms.h"
 
@@ -21,10 +22,6 @@ public:
     static inline TimeStageManager* instance = nullptr;
     static constexpr int MaxStage = TimeRoomCount;
 
-    TimeStageManager() { instance = this; }
-    ~TimeStageManager() override {
-        if (instance == this) instance = nullptr;
-    }
 
     void Load(const Field& settings) override;
     void Start() override;
@@ -69,6 +66,8 @@ private:
     SoundClip* ButtonSound = nullptr;
 
     Object* roomsParent_ = nullptr;
+
+    SingleInstance<TimeStageManager> single_{instance, this};
 };
 
 }  // namespace Pellmire

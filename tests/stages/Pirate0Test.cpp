@@ -16,10 +16,7 @@ protected:
     }
 
     void Press(std::string_view buttons, float pause = 0.5f) {
-        for (const char button : buttons) {
-            player.Tap(std::string("Box/Top/") + button);
-            player.Wait(pause);
-        }
+        player.TapEach("Box/Top/#", buttons, pause);
     }
 
     bool Opens() {

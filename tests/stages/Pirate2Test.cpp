@@ -11,7 +11,7 @@ TEST(WineBarrel, OpensOnlyWhenEveryRingIsHomeAndThenHoldsItsRings) {
     Player player;
     player.EnterStage(5);
     const auto turn = [&](std::string_view rings) {
-        for (const char ring : rings) player.Tap(std::string("SpinBasket/") + ring);
+        player.TapEach("SpinBasket/#", rings);
     };
 
     // The last ring goes one past its place, and has to go all the way round.

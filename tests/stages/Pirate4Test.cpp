@@ -16,7 +16,7 @@ protected:
     CaptainsDesk() { player.EnterStage(7); }
 
     void TurnRings(std::string_view rings) {
-        for (const char ring : rings) player.Tap(std::string("Compass/") + ring);
+        player.TapEach("Compass/#", rings);
     }
 
     auto TimesHeard(const std::string& sound) const { return std::ranges::count(player.Sounds, sound); }

@@ -12,10 +12,7 @@ protected:
     BuggyRoom() { player.EnterStage(9); }
 
     void TapPins(std::string_view pins, float pause = 1.3f) {
-        for (const char pin : pins) {
-            player.Tap(std::string("ToyRingPin/RingPin") + pin);
-            player.Wait(pause);
-        }
+        player.TapEach("ToyRingPin/RingPin#", pins, pause);
     }
 
     /// The rings on or over a pin, top first.

@@ -15,10 +15,7 @@ protected:
     }
 
     void Strike(std::string_view bars, float pause = 1.3f) {
-        for (const char bar : bars) {
-            player.Tap(std::string("ToySoundBoard/") + bar);
-            player.Wait(pause);
-        }
+        player.TapEach("ToySoundBoard/#", bars, pause);
     }
 
     bool IsSolved() {

@@ -12,7 +12,7 @@ protected:
     BlockCastle() { player.EnterStage(11); }
 
     void Press(std::string_view cubes) {
-        for (const char cube : cubes) player.Tap(std::string("ToyEngCube/") + cube + "/Button");
+        player.TapEach("ToyEngCube/#/Button", cubes);
     }
 
     bool Opens() {
@@ -44,10 +44,7 @@ TEST_F(BlockCastle, ARestartForgetsThePresses) {
 
 TEST_F(BlockCastle, TheDollsShutTogetherThreeSecondsAfterTheLastTap) {
     for (int round = 0; round < 2; ++round) {
-        for (const char doll : {'0', '1', '2'}) {
-            player.Tap(std::string("ToyRussianDoll/") + doll + "/Top");
-            player.Wait(1.5f);
-        }
+        player.TapEach("ToyRussianDoll/#/Top", "012", 1.5f);
         player.Wait(1.3f);
         EXPECT_TRUE(player.CanReach(player.Item(3)));
         player.Wait(0.6f);

@@ -102,6 +102,8 @@ public:
     Vector2 Aim(const std::string& path) { return Aim(Part(path)); }
     void Tap(const Object& target) { TapAt(Aim(target)); }
     void Tap(const std::string& path) { Tap(Part(path)); }
+    /// Taps numbered parts in turn, and waits after each: each of `digits` takes the place of the path's "#".
+    void TapEach(const std::string& path, std::string_view digits, float pauseSeconds = 0);
     /// Taps one of the stage's five objects, and waits until the find is in the record.
     void Find(int slot);
     /// Whether a ray can hit any part of the object from any pose that gestures could reach now. Takes no time.

@@ -72,6 +72,15 @@ Vector2 Player::Aim(const Object& target) {
     Fail(target.Path() + " cannot be seen" + where + (cover ? "; from here it is behind " + cover->Path() : ""));
 }
 
+void Player::TapEach(const std::string& path, std::string_view digits, float pauseSeconds) {
+    std::string part = path;
+    for (const char digit : digits) {
+        part.at(path.find('#')) = digit;
+        Tap(part);
+        Wait(pauseSeconds);
+    }
+}
+
 void Player::Find(int slot) {
     const auto isRecorded = [&] { return Score().at(slot) == '1'; };
     if (isRecorded()) Fail(Item(slot).Path() + " has been found already");

@@ -4,17 +4,12 @@
 namespace Pellmire {
 namespace {
 
-Walkthrough::Moves Lift(const std::string& lid) {
-    return [lid](Player& player) {
-        player.Tap(lid);
-        player.Wait(1.5f);
-    };
-}
+constexpr float LidSeconds = 1.5f;
 
 const AddWalkthrough Scooter({
     .Stage = 1,
     .Introduction = [](Player& player) { PressNext(player); },
-    .Steps = {{3, Lift("BikeDoor0")}, {2, Lift("BikeDoor1")}, {0, Lift("BikeBriefcaseLid")}, {4}, {1}},
+    .Steps = {{3, TapAndWait("BikeDoor0", LidSeconds)}, {2, TapAndWait("BikeDoor1", LidSeconds)}, {0, TapAndWait("BikeBriefcaseLid", LidSeconds)}, {4}, {1}},
     .Conclusion = [](Player& player) { WaitForLabel(player, 18); },
     .Meddle = [](Player& player) { player.Tap("BikeDoor0"); },
 });

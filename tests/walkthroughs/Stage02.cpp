@@ -18,12 +18,7 @@ void TurnTheCarsDials(Player& player, std::string_view turns) {
 
 namespace {
 
-Walkthrough::Moves Open(const char* door) {
-    return [door](Player& player) {
-        player.Tap(door);
-        player.Wait(2);
-    };
-}
+constexpr float DoorSeconds = 2;
 
 void EnterCode(Player& player) {
     LookAtTheCarsCase(player);
@@ -39,7 +34,7 @@ void OpenCase(Player& player) {
 
 const AddWalkthrough Car({
     .Stage = 2,
-    .Steps = {{0}, {1, Open("Door0")}, {2, Open("Door1"), /*OnShow=*/true}, {4, OpenCase}, {3}},
+    .Steps = {{0}, {1, TapAndWait("Door0", DoorSeconds)}, {2, TapAndWait("Door1", DoorSeconds), /*OnShow=*/true}, {4, OpenCase}, {3}},
     .Conclusion = [](Player& player) { PressNext(player, 2); },
     .Meddle = EnterCode,
 });

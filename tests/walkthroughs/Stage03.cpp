@@ -5,10 +5,7 @@ namespace {
 
 void PressButtons(Player& player, std::string_view order) {
     player.Tap("Box/Top");
-    for (const char button : order) {
-        player.Tap(std::string("Box/Top/") + button);
-        player.Wait(0.5f);
-    }
+    player.TapEach("Box/Top/#", order, 0.5f);
 }
 
 const AddWalkthrough Anchor({

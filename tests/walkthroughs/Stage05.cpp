@@ -4,7 +4,7 @@ namespace Pellmire {
 namespace {
 
 void MendTheWhale(Player& player) {
-    for (const char ring : std::string_view("00000111111122223")) player.Tap(std::string("SpinBasket/") + ring);
+    player.TapEach("SpinBasket/#", "00000111111122223");
 }
 
 const AddWalkthrough WineBarrel({

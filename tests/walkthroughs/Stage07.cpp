@@ -16,7 +16,7 @@ void FireThePistol(Player& player) {
 
 void TakeTheKey(Player& player) {
     player.Tap("Compass/Top");
-    for (const char ring : std::string_view("000000011122222")) player.Tap(std::string("Compass/") + ring);
+    player.TapEach("Compass/#", "000000011122222");
     player.Wait(4);
     player.Tap("Compass/KeyBox/Key");
 }

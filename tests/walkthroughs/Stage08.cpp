@@ -5,15 +5,11 @@ namespace {
 
 void LayTiles(Player& player, std::string_view tiles) {
     player.Tap("ToyFontBoard");
-    for (const char tile : tiles) {
-        player.Tap(std::string("ToyFontBoard/") + tile);
-        player.Wait(0.3f);
-    }
+    player.TapEach("ToyFontBoard/#", tiles, 0.3f);
 }
 
 void ReadAndLayTheCode(Player& player) {
-    for (const char vegetable : std::string_view("01234"))
-        player.Tap(std::string("ToyVegetable/") + vegetable + "/Move");
+    player.TapEach("ToyVegetable/#/Move", "01234");
     LayTiles(player, "6851");
     player.Wait(1.5f);
 }

@@ -12,10 +12,7 @@ void SendCubeHome(Player& player) {
 /// Enters the view, and taps these pins in turn.
 void TapPins(Player& player, std::string_view pins) {
     player.Tap("ToyRingPin/RingPin0");
-    for (const char pin : pins) {
-        player.Tap(std::string("ToyRingPin/RingPin") + pin);
-        player.Wait(1.3f);
-    }
+    player.TapEach("ToyRingPin/RingPin#", pins, 1.3f);
 }
 
 const AddWalkthrough Buggy({

@@ -18,7 +18,7 @@ void PlayTune(Player& player, std::string_view bars) {
 }
 
 void ReadAndPlayTheTune(Player& player) {
-    for (const char block : std::string_view("0123")) player.Tap(std::string("ToyPuzzleBall/PuzzleBall/") + block);
+    player.TapEach("ToyPuzzleBall/PuzzleBall/#", "0123");
     PlayTune(player, "26053");
     player.Wait(3.5f);
 }

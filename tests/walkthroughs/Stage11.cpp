@@ -9,14 +9,11 @@ void OpenMixer(Player& player) {
 }
 
 void OpenDolls(Player& player) {
-    for (const char doll : {'0', '1', '2'}) {
-        player.Tap(std::string("ToyRussianDoll/") + doll + "/Top");
-        player.Wait(0.3f);
-    }
+    player.TapEach("ToyRussianDoll/#/Top", "012", 0.3f);
 }
 
 void PressButtons(Player& player, std::string_view cubes) {
-    for (const char cube : cubes) player.Tap(std::string("ToyEngCube/") + cube + "/Button");
+    player.TapEach("ToyEngCube/#/Button", cubes);
     player.Wait(0.6f);
 }
 

@@ -12,6 +12,13 @@ std::map<int, Walkthrough>& All() {
 
 }  // namespace
 
+Walkthrough::Moves TapAndWait(const std::string& path, float seconds) {
+    return [path, seconds](Player& player) {
+        player.Tap(path);
+        player.Wait(seconds);
+    };
+}
+
 AddWalkthrough::AddWalkthrough(Walkthrough walkthrough) {
     const int stage = walkthrough.Stage;
     All().emplace(stage, std::move(walkthrough));

@@ -41,6 +41,9 @@ struct Walkthrough {
     static const Walkthrough& Of(int stage);
 };
 
+/// The commonest way to uncover something.
+Walkthrough::Moves TapAndWait(const std::string& path, float seconds);
+
 /// Each stage's file has one of these.
 struct AddWalkthrough {
     explicit AddWalkthrough(Walkthrough walkthrough);

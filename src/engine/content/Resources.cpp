@@ -31,12 +31,6 @@ void Resources::AddSource(const std::string& prefix, Source source) {
     sources_[prefix] = std::move(source);
 }
 
-void Resources::AddFolder(const std::string& prefix, const std::string& folder) {
-    AddSource(prefix, [this, folder](const std::string& name, Object& into, const std::optional<Pose>& placement) {
-        Build(folder + "/" + name, into, placement);
-    });
-}
-
 Object& Resources::Instantiate(const std::string& path, Object& parent, const std::optional<Pose>& placement) {
     const std::size_t slash = path.find('/');
     const auto source = sources_.find(path.substr(0, slash));

@@ -29,9 +29,8 @@ public:
     Resources(const Assets& assets, const Registry& registry);
     ~Resources();
 
-    /// Serves the paths "<prefix>/<name>" from a source, or from the files "<folder>/<name>.yaml".
+    /// Serves the paths "<prefix>/<name>" from a source.
     void AddSource(const std::string& prefix, Source source);
-    void AddFolder(const std::string& prefix, const std::string& folder);
 
     /// Makes the resource at a path such as "Object/3", awake and named "3(Clone)". A room is given its placement,
     /// because its file describes it as it stands in the world.
@@ -51,7 +50,6 @@ public:
 
     const Assets& GetAssets() const { return assets_; }
     const Registry& GetRegistry() const { return registry_; }
-    const Palette& GetPalette() const { return palette_; }
     Outlines& GetOutlines();
 
 private:
