@@ -35,7 +35,6 @@ class GameManager : public Behaviour {
 public:
     static inline GameManager* instance = nullptr;
 
-
     void Load(const Field& settings) override;
     void OnQuit() override;
 

@@ -4,8 +4,8 @@
 
 #include <optional>
 
-#include "core/SingleInstance.h"
 #include "core/CameraPose.h"
+#include "core/SingleInstance.h"
 #include "engine/scene/Component.h"
 
 namespace Pellmire {
@@ -22,7 +22,6 @@ public:
     static constexpr float NearZ = -45;
 
     static inline InputManager* instance = nullptr;
-
 
     void Load(const Field& settings) override;
     void LateUpdate() override;

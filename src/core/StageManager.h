@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/SingleInstance.h"
 #include "core/Pulse.h"
+#include "core/SingleInstance.h"
 #include "core/StageCatalogue.h"
 #include "engine/scene/Component.h"
 
@@ -28,7 +28,6 @@ public:
     static constexpr auto& StageIndex = StagesPerTheme;
 
     static inline StageManager* instance = nullptr;
-
 
     void Load(const Field& settings) override;
     void OnEnable() override { CheckUI = false; }

@@ -18,8 +18,7 @@ std::string Describe(const AdError& error) {
 AdsManager::AdsManager(Platform& platform)
     : platform_(platform),
       _androidGameId(platform.Settings.AndroidFallback.GameId),
-      _iOsGameId(platform.Settings.IPhoneFallback.GameId) {
-}
+      _iOsGameId(platform.Settings.IPhoneFallback.GameId) {}
 
 void AdsManager::Load(const Field& settings) {
     settings.Allow({"panels", "testMode", "perPlacementMode"});

@@ -22,7 +22,6 @@ public:
     static inline TimeStageManager* instance = nullptr;
     static constexpr int MaxStage = TimeRoomCount;
 
-
     void Load(const Field& settings) override;
     void Start() override;
     void OnEnable() override;

@@ -15,9 +15,7 @@ protected:
         player.Tap("Box/Top");
     }
 
-    void Press(std::string_view buttons, float pause = 0.5f) {
-        player.TapEach("Box/Top/#", buttons, pause);
-    }
+    void Press(std::string_view buttons, float pause = 0.5f) { player.TapEach("Box/Top/#", buttons, pause); }
 
     bool Opens() {
         player.Wait(4);

@@ -10,9 +10,7 @@ namespace {
 TEST(WineBarrel, OpensOnlyWhenEveryRingIsHomeAndThenHoldsItsRings) {
     Player player;
     player.EnterStage(5);
-    const auto turn = [&](std::string_view rings) {
-        player.TapEach("SpinBasket/#", rings);
-    };
+    const auto turn = [&](std::string_view rings) { player.TapEach("SpinBasket/#", rings); };
 
     // The last ring goes one past its place, and has to go all the way round.
     turn("3300000111111122223333333");

@@ -15,9 +15,7 @@ protected:
 
     CaptainsDesk() { player.EnterStage(7); }
 
-    void TurnRings(std::string_view rings) {
-        player.TapEach("Compass/#", rings);
-    }
+    void TurnRings(std::string_view rings) { player.TapEach("Compass/#", rings); }
 
     auto TimesHeard(const std::string& sound) const { return std::ranges::count(player.Sounds, sound); }
 

@@ -11,9 +11,7 @@ class BuggyRoom : public testing::Test {
 protected:
     BuggyRoom() { player.EnterStage(9); }
 
-    void TapPins(std::string_view pins, float pause = 1.3f) {
-        player.TapEach("ToyRingPin/RingPin#", pins, pause);
-    }
+    void TapPins(std::string_view pins, float pause = 1.3f) { player.TapEach("ToyRingPin/RingPin#", pins, pause); }
 
     /// The rings on or over a pin, top first.
     std::string Stack(int pin) {

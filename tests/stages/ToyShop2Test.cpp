@@ -14,9 +14,7 @@ protected:
         player.Tap("ToySoundBoard");
     }
 
-    void Strike(std::string_view bars, float pause = 1.3f) {
-        player.TapEach("ToySoundBoard/#", bars, pause);
-    }
+    void Strike(std::string_view bars, float pause = 1.3f) { player.TapEach("ToySoundBoard/#", bars, pause); }
 
     bool IsSolved() {
         player.Wait(4);

@@ -11,9 +11,7 @@ protected:
 
     BlockCastle() { player.EnterStage(11); }
 
-    void Press(std::string_view cubes) {
-        player.TapEach("ToyEngCube/#/Button", cubes);
-    }
+    void Press(std::string_view cubes) { player.TapEach("ToyEngCube/#/Button", cubes); }
 
     bool Opens() {
         player.Wait(1);

@@ -39,7 +39,8 @@ SaveData OpenRecord() {
     return record;
 }
 
-Player::Player(PlayerOptions options) : Settings(ConfiguredSettings()), Files("assets"), options_(std::move(options)) {
+Player::Player(PlayerOptions options)
+    : Settings(ConfiguredSettings()), Files(ASSETS_FOLDER), options_(std::move(options)) {
     if (options_.Save) StoreSave(Device, *options_.Save);
     Launch();
 }

@@ -34,7 +34,11 @@ void OpenCase(Player& player) {
 
 const AddWalkthrough Car({
     .Stage = 2,
-    .Steps = {{0}, {1, TapAndWait("Door0", DoorSeconds)}, {2, TapAndWait("Door1", DoorSeconds), /*OnShow=*/true}, {4, OpenCase}, {3}},
+    .Steps = {{0},
+              {1, TapAndWait("Door0", DoorSeconds)},
+              {2, TapAndWait("Door1", DoorSeconds), /*OnShow=*/true},
+              {4, OpenCase},
+              {3}},
     .Conclusion = [](Player& player) { PressNext(player, 2); },
     .Meddle = EnterCode,
 });

@@ -13,6 +13,7 @@
 #include "core/InputManager.h"
 #include "core/StageCatalogue.h"
 #include "studio/Studio.h"
+#include "studio/Tool.h"
 #include "support/Player.h"
 
 namespace Pellmire {
@@ -41,15 +42,11 @@ double Median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
-PlayerOptions Options(bool waitForIntro) {
-    return {.WaitForIntro = waitForIntro, .Prepare = [](Player& player) { player.Files = Assets(AssetsFolder()); }};
-}
-
 /// The benchmark starts itself for this, so that the time is a whole process's.
 void DrawFirstFrame() {
     Studio studio;
     studio.Resize(Width, Height);
-    Player player(Options(false));
+    Player player({.WaitForIntro = false});
     Renderer renderer(player.Files);
     player.Step();
     renderer.Draw(player.GetScene(), {0, 0, Width, Height});
@@ -154,7 +151,7 @@ private:
     }
 
     Studio& studio_;
-    Player player_{Options(true)};
+    Player player_;
     Renderer renderer_{player_.Files};
 };
 
@@ -186,7 +183,7 @@ bool PrintTable(const Json& report) {
     return kept;
 }
 
-bool Run(const std::string& path) {
+bool MeasureAll(const std::string& path) {
     Json report{{"start_ms", StartMilliseconds()}};
     Studio studio;
     studio.Resize(Width, Height);
@@ -209,17 +206,16 @@ bool Run(const std::string& path) {
     return PrintTable(report);
 }
 
+bool Run(const Words& words) {
+    if (words.size() != 1) throw std::runtime_error("bench FILE.json");
+    if (words[0] != FirstFrameFlag) return MeasureAll(words[0]);
+    DrawFirstFrame();
+    return true;
+}
+
 }  // namespace
 }  // namespace Pellmire
 
-int main(int count, char** words) {
-    try {
-        if (count != 2) throw std::runtime_error("bench FILE.json");
-        if (words[1] != std::string(Pellmire::FirstFrameFlag)) return Pellmire::Run(words[1]) ? 0 : 1;
-        Pellmire::DrawFirstFrame();
-        return 0;
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "%s\n", error.what());
-        return 2;
-    }
+int main(int count, char** arguments) {
+    return Pellmire::RunTool(count, arguments, Pellmire::Run);
 }

@@ -6,6 +6,7 @@
 #include "core/HiddenObject.h"
 #include "core/InputManager.h"
 #include "studio/Studio.h"
+#include "studio/Tool.h"
 #include "walkthroughs/Lesson.h"
 #include "walkthroughs/Walkthrough.h"
 
@@ -15,12 +16,12 @@ namespace {
 constexpr int FrameHeight = 620;
 constexpr int SheetWidth = 2000;
 
-void Film(int stage, float ratio) {
+/// Tells whether the player got through.
+bool Film(int stage, float ratio) {
     Studio studio;
     SaveData inEnglish = OpenRecord();
     inEnglish.Language = 0;
-    Player player(
-        {.Save = inEnglish, .Ratio = ratio, .Prepare = [](Player& fresh) { fresh.Files = Assets(AssetsFolder()); }});
+    Player player({.Save = inEnglish, .Ratio = ratio});
     Renderer renderer(player.Files);
     std::vector<Image> frames;
     const auto shoot = [&] {
@@ -43,27 +44,28 @@ void Film(int stage, float ratio) {
         found = reported;
     };
 
+    bool through = true;
     try {
         Walkthrough::Of(stage).Play(player);
     } catch (const PlayerError& stuck) {
         std::printf("The last picture shows where the player got stuck: %s\n", stuck.what());
         shoot();
+        through = false;
     }
     const std::string path = PreviewPath("stage-" + std::to_string(stage) + "-film");
     SavePng(ContactSheet(frames, SheetWidth), path);
     std::printf("%s\n", path.c_str());
+    return through;
+}
+
+bool Run(const Words& words) {
+    if (words.empty()) throw std::runtime_error("film STAGE [RATIO]");
+    return Film(std::stoi(words[0]), words.size() > 1 ? std::stof(words[1]) : 21.0f / 9);
 }
 
 }  // namespace
 }  // namespace Pellmire
 
-int main(int count, char** words) {
-    try {
-        if (count < 2) throw std::runtime_error("film STAGE [RATIO]");
-        Pellmire::Film(std::stoi(words[1]), count > 2 ? std::stof(words[2]) : 21.0f / 9);
-        return 0;
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "%s\n", error.what());
-        return 1;
-    }
+int main(int count, char** arguments) {
+    return Pellmire::RunTool(count, arguments, Pellmire::Run);
 }

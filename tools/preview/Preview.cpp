@@ -7,6 +7,7 @@
 #include "core/ItemModels.h"
 #include "preview/Figures.h"
 #include "preview/Stand.h"
+#include "studio/Tool.h"
 #include "timeattack/TimeRooms.h"
 
 namespace Pellmire {
@@ -33,7 +34,7 @@ constexpr int SheetWidth = 2000;
 
 class Arguments {
 public:
-    Arguments(int count, char** words) : words_(words + 1, words + count) {}
+    explicit Arguments(Words words) : words_(std::move(words)) {}
 
     bool Flag(const std::string& name) { return std::erase(words_, name) > 0; }
 
@@ -61,7 +62,7 @@ public:
     }
 
 private:
-    std::vector<std::string> words_;
+    Words words_;
 };
 
 std::vector<float> Numbers(const std::string& text) {
@@ -189,7 +190,8 @@ Image Draw(const std::string& command, Arguments& arguments, std::string& name) 
     return RoomSheet(workshop, command == "stage", number, arguments);
 }
 
-void Run(Arguments arguments) {
+bool Run(const Words& words) {
+    Arguments arguments(words);
     const std::string out = arguments.Value("--out", "");
     const std::string command = arguments.Next();
     if (command == "view") {
@@ -205,17 +207,12 @@ void Run(Arguments arguments) {
         SavePng(picture, path);
         std::printf("%s\n", path.c_str());
     }
+    return true;
 }
 
 }  // namespace
 }  // namespace Pellmire
 
-int main(int count, char** words) {
-    try {
-        Pellmire::Run({count, words});
-        return 0;
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "%s\n", error.what());
-        return 1;
-    }
+int main(int count, char** arguments) {
+    return Pellmire::RunTool(count, arguments, Pellmire::Run);
 }

@@ -1,12 +1,12 @@
-// Plays at random, seed after seed, and prints the faults and where the play has been. Run it in the build folder.
+// Plays at random, seed after seed, and prints the faults and where the play has been.
 //
 //     soak FIRST_SEED STEPS    until so many random steps have been played
 //     soak SEED                that seed alone, telling each deed
 #include <cstdio>
-#include <cstdlib>
-#include <exception>
+#include <stdexcept>
 
 #include "random/RandomPlay.h"
+#include "studio/Tool.h"
 
 namespace Pellmire {
 namespace {
@@ -24,7 +24,7 @@ void Print(const Coverage& coverage) {
     std::printf("\n");
 }
 
-int Soak(int firstSeed, long long steps, bool narrate) {
+bool Soak(int firstSeed, long long steps, bool narrate) {
     Coverage coverage;
     int seed = firstSeed, faults = 0;
     do {
@@ -42,16 +42,18 @@ int Soak(int firstSeed, long long steps, bool narrate) {
 
     Print(coverage);
     std::printf("seeds %d to %d: %d faults\n", firstSeed, seed - 1, faults);
-    return faults == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+    return faults == 0;
+}
+
+bool Run(const Words& words) {
+    if (words.empty() || words.size() > 2) throw std::runtime_error("soak FIRST_SEED STEPS, or soak SEED");
+    const bool alone = words.size() == 1;
+    return Soak(std::stoi(words[0]), alone ? 0 : std::stoll(words[1]), /*narrate=*/alone);
 }
 
 }  // namespace
 }  // namespace Pellmire
 
 int main(int count, char** arguments) {
-    if (count != 2 && count != 3) {
-        std::fprintf(stderr, "usage: soak FIRST_SEED STEPS, or soak SEED\n");
-        return EXIT_FAILURE;
-    }
-    return Pellmire::Soak(std::stoi(arguments[1]), count == 3 ? std::stoll(arguments[2]) : 0, count == 2);
+    return Pellmire::RunTool(count, arguments, Pellmire::Run);
 }

@@ -9,6 +9,7 @@
 #include "interface/Languages.h"
 #include "panels/Shots.h"
 #include "studio/Studio.h"
+#include "studio/Tool.h"
 #include "support/Player.h"
 
 namespace Pellmire {
@@ -54,7 +55,6 @@ private:
         PlayerOptions options{.Ratio = take.Shape.Value, .WaitForIntro = false};
         options.Save = ReturningRecord();
         options.Save->Language = take.Language;
-        options.Prepare = [this](Player& player) { player.Files = assets_; };
         Player player(options);
         try {
             take.Subject->Reach(player);
@@ -91,7 +91,7 @@ std::vector<Take> EveryVariant(const Shot& shot) {
 }
 
 /// Every combination of the screens, ratios and languages that the words name.
-std::vector<Take> Select(const std::vector<Shot>& shots, const std::vector<std::string>& words) {
+std::vector<Take> Select(const std::vector<Shot>& shots, const Words& words) {
     std::vector<const Shot*> subjects;
     std::vector<Ratio> ratios;
     std::vector<int> languages;
@@ -120,14 +120,14 @@ std::vector<Take> Select(const std::vector<Shot>& shots, const std::vector<std::
     return takes;
 }
 
-int Run(const std::vector<std::string>& words) {
+bool Run(const Words& words) {
     const std::vector<Shot> shots = AllShots();
     const std::vector<Take> selection = Select(shots, words);
     if (!words.empty() && selection.empty()) {
         std::cerr << "usage: preview-panels [SCREEN... [RATIO...] [LANGUAGE...]]\nscreens: all";
         for (const Shot& shot : shots) std::cerr << ' ' << shot.Name;
         std::cerr << '\n';
-        return 2;
+        return false;
     }
 
     Photographer photographer;
@@ -136,17 +136,12 @@ int Run(const std::vector<std::string>& words) {
     } else {
         photographer.MakeSheet(selection, "selection");
     }
-    return photographer.Faults == 0 ? 0 : 1;
+    return photographer.Faults == 0;
 }
 
 }  // namespace
 }  // namespace Pellmire
 
 int main(int count, char** arguments) {
-    try {
-        return Pellmire::Run({arguments + 1, arguments + count});
-    } catch (const std::exception& error) {
-        std::cerr << error.what() << '\n';
-        return 1;
-    }
+    return Pellmire::RunTool(count, arguments, Pellmire::Run);
 }
