@@ -79,7 +79,7 @@ fuzz: all
 soak: all
 	cmake --preset sanitize
 	cmake --build --preset sanitize --target soak
-	cd build/sanitize && ./soak $(SOAK_SEED) $(SOAK_STEPS)
+	build/sanitize/soak $(SOAK_SEED) $(SOAK_STEPS)
 
 lint: configure
 	@scripts/need-packages $(LINT_PACKAGES)

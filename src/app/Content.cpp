@@ -27,8 +27,9 @@ std::shared_ptr<Mesh> TapBox(const Bounds& looks) {
     const Vector3 size = glm::max(looks.Size(), SmallestTapBox);
     Surface box = RoundedBox(size, SmallestTapBox / 4, {SmallestTapBox});
     auto mesh = std::make_shared<Mesh>();
-    for (const Surface::Point& point : box.Points)
+    for (const Surface::Point& point : box.Points) {
         mesh->Vertices.push_back({point.Position + Vector3(0, size.y / 2, 0)});
+    }
     mesh->Batches.push_back({.Indices = std::move(box.Indices)});
     mesh->Index();
     return mesh;

@@ -14,8 +14,9 @@ constexpr float VanishSeconds = 0.1f;
 
 void HiddenObject::LateUpdate() {
     // A mechanism may still be carrying the object somewhere.
-    if (state_ == State::Parked && Owner().LocalPosition() != ParkingPosition)
+    if (state_ == State::Parked && Owner().LocalPosition() != ParkingPosition) {
         Owner().SetLocalPosition(ParkingPosition);
+    }
 }
 
 void HiddenObject::HiddenObjectTouch() {

@@ -54,8 +54,9 @@ bool StageController::HandleTouch() {
 bool StageController::EnterView(const CameraPose& view) {
     GameManager& game = *GameManager::instance;
     const bool inAnother = openView_ && *openView_ != view;
-    if (InputManager::instance->CameraOutPuzzle || inAnother || !StageController::WorksIn(game._CurrentState))
+    if (InputManager::instance->CameraOutPuzzle || inAnother || !StageController::WorksIn(game._CurrentState)) {
         return false;
+    }
     openView_ = view;
     game.ChangeState(CurrentState::InPuzzle);
     InputManager::instance->CameraPuzzleIn(view);

@@ -67,8 +67,9 @@ void StageManager::StartStage(Object& button) {
     const auto& findable = room.Get<HiddenSelelt>()._HiddenObject;
     TouchHiddenObject.assign(findable.begin(), findable.end());
     HiddenObject.clear();
-    for (int slot = 0; slot < ItemCount; ++slot)
+    for (int slot = 0; slot < ItemCount; ++slot) {
         HiddenObject.push_back(std::to_string(stage) + "_" + std::to_string(slot));
+    }
     room.Get<StageController>().InitializationStage = true;
 
     GameManager::instance->ChangeState(CurrentState::Start);

@@ -123,8 +123,9 @@ void CGameServiceManager::TakeOver(const std::string& text) {
 }
 
 void CGameServiceManager::Finish(SavedGameStatus status, const char* failure) {
-    if (status != SavedGameStatus::Success)
+    if (status != SavedGameStatus::Success) {
         platform_.Device.Log(LogLevel::Warning, failure + std::string(Name(status)));
+    }
     processing_ = false;
 }
 

@@ -44,8 +44,9 @@ protected:
                   HintPageText(player.GetScene().GetResources(), Languages[Spanish], Stage, slot, page));
         EXPECT_EQ(Part(std::to_string(page)).Get<Sprite>().Tint.a, 1);
         EXPECT_EQ(Part(std::to_string(1 - page)).Get<Sprite>().Tint.a, 0.5f);
-        for (int other = 0; other < ItemCount; ++other)
+        for (int other = 0; other < ItemCount; ++other) {
             EXPECT_EQ(Part("NowHint").Child(other).IsShown(), other == slot);
+        }
     }
 
     Player player{Options()};

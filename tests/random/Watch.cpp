@@ -116,8 +116,9 @@ void Watch::CheckScreen() {
         if (std::ranges::count(dialog.States, state) == 0) Broken(dialog.Panel->Name() + " is up");
         ++holdingTheGame;
     }
-    if ((state == Pause || state == Clear) && holdingTheGame != 1)
+    if ((state == Pause || state == Clear) && holdingTheGame != 1) {
         Broken("there is not exactly one panel to go on from");
+    }
 
     const auto rooms = std::ranges::count_if(StageManager::instance->InstanceObject,
                                              [](const Object* room) { return room && room->IsShown(); });

@@ -122,8 +122,9 @@ std::optional<CameraPose> Player::PlanPose(const Object& target) {
     }
     if (Hasty) return {};
     for (const CameraPose& pose : poses) {
-        if (pose.Z == InputManager::NearZ && sight.Glimpses(pose) && sight.ScanForSpot(pose, isClear, CoarseGrid))
+        if (pose.Z == InputManager::NearZ && sight.Glimpses(pose) && sight.ScanForSpot(pose, isClear, CoarseGrid)) {
             return pose;
+        }
     }
     return {};
 }

@@ -62,8 +62,9 @@ void Player::MoveTo(Vector2 point, int steps) {
 }
 
 void Player::Hold(float seconds) {
-    for (long step = std::lround(seconds / FrameTime); step > 0; --step)
+    for (long step = std::lround(seconds / FrameTime); step > 0; --step) {
         Step(OneFinger(TouchPhase::Stationary, finger_));
+    }
 }
 
 void Player::Lift() {

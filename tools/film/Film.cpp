@@ -37,8 +37,9 @@ bool Film(int stage, float ratio) {
         for (int slot = 0; slot < ItemCount; ++slot) reported += player.Item(slot).Get<HiddenObject>().IsFound();
         const int lit = LitLabel(player);
         const bool newPage = lit >= 0 && std::exchange(read, lit) != lit;
-        if ((flewIn && !rig.CameraInPuzzle) || (!flewOut && rig.CameraOutPuzzle) || reported > found || newPage)
+        if ((flewIn && !rig.CameraInPuzzle) || (!flewOut && rig.CameraOutPuzzle) || reported > found || newPage) {
             shoot();
+        }
         flewIn = rig.CameraInPuzzle;
         flewOut = rig.CameraOutPuzzle;
         found = reported;

@@ -68,8 +68,9 @@ void WinTimeRoom(Player& player) {
 
 void EarnSome(Player& player) {
     LocalGameServices& games = player.Local().Games;
-    for (const int achievement : {0, 1, 2, 4})
+    for (const int achievement : {0, 1, 2, 4}) {
         games.ReportAchievement(player.Settings.AchievementIds.at(achievement), 100);
+    }
     for (const int time : {6204, 7150, 8765, 10210}) games.ReportScore(player.Settings.LeaderboardIds.at(0), time);
 }
 

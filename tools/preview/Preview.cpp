@@ -105,8 +105,9 @@ Image RoomSheet(Workshop& workshop, bool isStage, int number, Arguments& argumen
     std::vector<Image> pictures;
     const auto add = [&](Image picture) {
         const RenderStatistics& drawn = workshop.Stage.Statistics;
-        if (pictures.empty())
+        if (pictures.empty()) {
             std::printf("%d triangles, %d draw calls with shadows\n", drawn.Triangles, drawn.DrawCalls);
+        }
         pictures.push_back(std::move(picture));
     };
     for (const std::string& pose : poses) add(stand.Shoot(ReadPose(pose)));

@@ -136,8 +136,9 @@ void Builder::BuildCopy(const Entry& entry, const Copy& copy, const Place& paren
               copy.Turn * Quaternion::Euler(turn.IsScalar() ? Vector3(0, turn.Number(), 0) : turn.Vec3(Vector3(0))),
               entry["scale"].Vec3(Vector3(1))};
     const bool rests = position && position.Key() != "at";
-    if (rests && position.Key() == "drop")
+    if (rests && position.Key() == "drop") {
         pose.Position.y = SurfaceBelow(pose.Position * copy.Mirror, parent, position);
+    }
 
     Place place = parent;
     place.Frame = parent.Frame * Pose{.Scale = copy.Mirror}.ToMatrix() * pose.ToMatrix();

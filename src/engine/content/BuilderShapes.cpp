@@ -47,8 +47,9 @@ void Builder::Append(const Shape& shape, const Place& place, std::optional<Color
         vertex.Position = TransformPoint(toMesh, point.Position);
         vertex.SetNormal(forNormals * point.Normal);
         if (fade) vertex.Rgb = paint(Lerp(place.Paint, *fade, (point.Position.y - box.Min.y) / (box.Size().y + 1e-6f)));
-        if (!shape.Picture.empty())
+        if (!shape.Picture.empty()) {
             vertex.Uv = {Quantised<std::uint16_t>(point.Uv.x), Quantised<std::uint16_t>(point.Uv.y)};
+        }
         mesh.Vertices.push_back(vertex);
     }
 

@@ -108,8 +108,9 @@ Vector3 Field::Vec3() const {
 }
 
 Color Field::AsColor() const {
-    if (IsList() && Size() > 0)
+    if (IsList() && Size() > 0) {
         return At(static_cast<std::size_t>(scope_->FindCopy("i").value_or(0)) % Size()).AsColor();
+    }
     const std::string name = Text();
     const std::optional<Color> color = scope_->Colors ? scope_->Colors->Find(name) : std::nullopt;
     if (!color) Fail("unknown colour \"" + name + "\"");

@@ -159,8 +159,9 @@ std::vector<Curve> Outlines::OfText(const Field& text, float height, Fineness fi
 
     fineness.Tolerance = std::min(fineness.Tolerance, std::abs(height) * 0.015f);
     for (Curve& loop : pen.Loops) {
-        for (Vector4& point : loop)
+        for (Vector4& point : loop) {
             point = (point - Vector4(pen.X, capital * 1.035f, 0, 0) / 2.0f) * (height / capital);
+        }
         loop = WithoutRepeats(Simplified(loop, fineness), true);
     }
     return pen.Loops;

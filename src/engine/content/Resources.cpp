@@ -34,8 +34,9 @@ void Resources::AddSource(const std::string& prefix, Source source) {
 Object& Resources::Instantiate(const std::string& path, Object& parent, const std::optional<Pose>& placement) {
     const std::size_t slash = path.find('/');
     const auto source = sources_.find(path.substr(0, slash));
-    if (slash == std::string::npos || source == sources_.end())
+    if (slash == std::string::npos || source == sources_.end()) {
         throw ContentError(path + ": there is no such resource");
+    }
     const std::string name = path.substr(slash + 1);
     Object& instance = parent.AddChild(name + std::string(CopySuffix));
     source->second(name, instance, placement);

@@ -31,8 +31,9 @@ void Collect(const Object& object, Frame& frame, int overlay, const Model* scene
     if (overlay == InWorld) {
         if (const Effect* effect = object.TryGet<Effect>()) effect->Collect(view.Particles);
         if (const Light* light = object.TryGet<Light>()) frame.Sun = light;
-        if (const Backdrop* backdrop = object.TryGet<Backdrop>(); backdrop && backdrop->Drawn)
+        if (const Backdrop* backdrop = object.TryGet<Backdrop>(); backdrop && backdrop->Drawn) {
             frame.Background = backdrop;
+        }
     }
     for (const auto& child : object.Children()) Collect(*child, frame, overlay, scenery);
 }

@@ -27,8 +27,9 @@ GlyphImage ToImage(const FT_BitmapGlyphRec& glyph) {
     std::vector<std::uint8_t>& pixels = image.Picture.Pixels;
     pixels.reserve(std::size_t{4} * bitmap.width * bitmap.rows);
     for (int y = 0; y < image.Picture.Height; ++y) {
-        for (int x = 0; x < image.Picture.Width; ++x)
+        for (int x = 0; x < image.Picture.Width; ++x) {
             pixels.insert(pixels.end(), 4, bitmap.buffer[y * bitmap.pitch + x]);
+        }
     }
     return image;
 }

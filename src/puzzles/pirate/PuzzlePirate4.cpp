@@ -227,8 +227,9 @@ void PuzzlePirate4::AnimateKey() {
             break;
         case KeyStep::LockDrops:
             StepOpen(KeepBoxLid);
-            if (HasWaited(0.5f) && SlideTowards(KeepBoxLock.Part, KeepBoxLockPos[1], /*speed=*/0.2f))
+            if (HasWaited(0.5f) && SlideTowards(KeepBoxLock.Part, KeepBoxLockPos[1], /*speed=*/0.2f)) {
                 GoTo(KeyStep::LockTips);
+            }
             break;
         case KeyStep::LockTips:
             StepOpen(KeepBoxLock);

@@ -79,8 +79,9 @@ void PuzzleToyShop4::OnTap(Object& hit) {
 
 void PuzzleToyShop4::Animate() {
     SpinRoulettes();
-    if (!RabbitDoorPuzzleStop && std::ranges::all_of(RabbitDoorRoller, &Roulette::IsOnAMark))
+    if (!RabbitDoorPuzzleStop && std::ranges::all_of(RabbitDoorRoller, &Roulette::IsOnAMark)) {
         StartRoutine(CheckRabbitDoor());
+    }
     if (RabbitDoorPuzzleClear) RabbitDoor.Step();
     rockets_.Step();
 }

@@ -70,8 +70,9 @@ void ModelPainter::DrawLayer(const View& view, const Lighting& lighting, Layer l
         const std::vector<Batch>& batches = model.Looks->Shape->Batches;
         for (std::size_t i = 0; i < batches.size(); ++i) {
             const Batch& batch = batches[i];
-            if (layer != (batch.IsSolid() ? Layer::Solid : batch.Picture.empty() ? Layer::Glass : Layer::Pictures))
+            if (layer != (batch.IsSolid() ? Layer::Solid : batch.Picture.empty() ? Layer::Glass : Layer::Pictures)) {
                 continue;
+            }
             if (!scenery) Begin(shader, *view.Eye, lighting);
             if (scenery != model.Scenery) SetScenery(shader, model.Scenery);
             scenery = model.Scenery;
