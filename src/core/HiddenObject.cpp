@@ -33,15 +33,24 @@ void HiddenObject::Restore(bool found) {
 }
 
 Routine HiddenObject::Find() {
-    HiddenFindMode& mode = HiddenFindMode::Of(GetScene());
-    mode.Add_CheckFind();
+    HiddenFindMode::Of(GetScene()).Add_CheckFind();
     MultiplayManager::Instance->SetAchievement(AchievementFirstObject);
     GameManager::instance->PlayTouchEffect(Owner().Position());
 
     co_await Seconds(VanishSeconds);
+    Vanish();
+}
+
+void HiddenObject::FinishFind() {
+    if (state_ != State::Reported) return;
+    StopRoutine(find_);
+    Vanish();
+}
+
+void HiddenObject::Vanish() {
     state_ = State::Parked;
     Owner().SetLocalPosition(ParkingPosition);
-    mode.CheckFind(Owner().Name());
+    HiddenFindMode::Of(GetScene()).CheckFind(Owner().Name());
 }
 
 }  // namespace Pellmire

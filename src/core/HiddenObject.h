@@ -15,6 +15,8 @@ public:
 
     /// Plays the find effect, and a moment later parks the object and records the find. Only the first report counts.
     void HiddenObjectTouch();
+    /// Records at once a find that is still waiting for the object to vanish.
+    void FinishFind();
     /// True from the first report on.
     bool IsFound() const { return state_ != State::Unfound; }
     /// Cancels a pending find. A found object is parked; an unfound one is free to be put back in its place.
@@ -24,6 +26,7 @@ private:
     enum class State { Unfound, Reported, Parked };
 
     Routine Find();
+    void Vanish();
 
     State state_ = State::Unfound;
     RoutineId find_ = RoutineId::None;

@@ -1,6 +1,7 @@
 // The way into a room and out of it: the fades, the pause and result panels, the restart and the tutorial's hand-over.
 #include "core/GameManager.h"
 #include "core/HiddenFindMode.h"
+#include "core/HiddenObject.h"
 #include "core/InputManager.h"
 #include "core/SoundClip.h"
 #include "core/StageManager.h"
@@ -225,6 +226,7 @@ void PanelManager::ClearOut() {
 }
 
 void PanelManager::GameOut() {
+    for (const Object* item : StageManager::instance->TouchHiddenObject) item->Get<HiddenObject>().FinishFind();
     InputManager& input = *InputManager::instance;
     input.CanZoom = input.CanRotated = input.CanMoved = true;
     Record().CanHintOn = true;

@@ -116,6 +116,18 @@ TEST(Finding, ARestartCancelsAFindThatIsUnderWay) {
     player.Find(0);
 }
 
+TEST(Finding, AFindThatIsUnderWayWhenTheStageIsLeftIsSavedAndLeavesNothingBehind) {
+    Player player;
+    player.EnterStage(3);
+    player.Tap(player.Item(1));
+    player.Back();
+    player.PressIfOffered("PausePanel/MainMenu");
+    ASSERT_EQ(player.State(), CurrentState::ChangeToMenu);
+    EXPECT_EQ(player.Stored().StageScore[3], "01000");
+    player.Wait(0.2f);
+    EXPECT_TRUE(Mode(player).HiddenTouchObject.empty()) << "a quick find in the next stage would be looked up here";
+}
+
 TEST(Finding, AFindBeforeTheBarIsFilledIsKept) {
     Player player;
     player.GoToTheme(1);
