@@ -48,7 +48,8 @@ bool StageController::HandleTouch() {
     if (input.Touches[0].Phase != TouchPhase::Ended) return true;
     const Ray ray = InputManager::instance->MainCamera->ScreenPointToRay(input.Touches[0].Position);
     if (const std::optional<RaycastHit> hit = Raycast(GetScene(), ray)) OnTap(*hit->Target);
-    return true;
+    // In play the core casts the same ray later in this step, and must not find what the tap has just uncovered.
+    return GameManager::instance->_CurrentState != CurrentState::Play;
 }
 
 bool StageController::EnterView(const CameraPose& view) {

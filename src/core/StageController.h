@@ -76,7 +76,7 @@ protected:
     }
 
 private:
-    /// False while a gesture has the finger.
+    /// Returns whether the parts may move in this step.
     bool HandleTouch();
 
     Object& room_;

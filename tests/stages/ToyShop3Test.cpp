@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "core/InputManager.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/Camera.h"
 #include "support/Player.h"
 
 namespace Pellmire {
@@ -31,6 +34,22 @@ TEST_F(BlockCastle, APressOnASpinningCubeIsLostAndOldPressesFallOut) {
     player.Restart();
     Press("4540231");
     EXPECT_TRUE(Opens());
+}
+
+TEST_F(BlockCastle, TheTapThatLiftsTheLastDollDoesNotTakeTheChickToo) {
+    player.TapEach("ToyRussianDoll/#/Top", "01", 0.3f);
+    const Object& top = player.Part("ToyRussianDoll/2/Top");
+    const auto isOnTop = [&](Vector2 point) {
+        const auto hit = Raycast(player.GetScene(), InputManager::instance->MainCamera->ScreenPointToRay(point));
+        return hit && hit->Target == &top;
+    };
+    Vector2 rim = player.Aim(top);
+    rim.x = InputManager::instance->MainCamera->WorldToScreenPoint(top.Position()).x;
+    while (isOnTop(rim - Vector2(0, 2))) rim.y -= 1;
+    player.TapAt(rim);
+    player.Wait(0.5f);
+    EXPECT_EQ(player.Score(), "00000");
+    EXPECT_TRUE(player.CanReach(player.Item(3)));
 }
 
 TEST_F(BlockCastle, ARestartForgetsThePresses) {
