@@ -33,8 +33,9 @@ struct Budget {
     double InStage, InTimeRoom;
 };
 
-constexpr Budget RoomBudgets[] = {{"build_ms", 50, 50},     {"step_us", 100, 100},        {"step_allocations", 0, 0},
-                                  {"draw_calls", 100, 200}, {"triangles", 60000, 100000}, {"frame_ms", 33, 33}};
+constexpr Budget RoomBudgets[] = {{"build_ms", 50, 50},      {"step_us", 100, 100},        {"step_allocations", 0, 0},
+                                  {"draw_calls", 100, 200},  {"triangles", 60000, 100000}, {"frame_ms", 33, 33},
+                                  {"close_frame_ms", 33, 33}};
 constexpr Budget GameBudgets[] = {{"start_ms", 500}, {"time_objects_ms", 250}, {"memory_mb", 150}};
 
 double Median(std::vector<double> values) {
@@ -125,10 +126,10 @@ private:
     Json Measure(const std::string& room, double build) {
         // The first frame of a room is its dearest, since it draws the shadows.
         const RenderStatistics drawn = Draw();
+        // Rest lies between the banner's arrival and the first hint reminder.
+        player_.Wait(11);
         // A lesson holds the camera until it has been paged through.
-        InputManager& input = *InputManager::instance;
-        player_.Wait(3);
-        input.CanRotated = input.CanZoom = true;
+        InputManager::instance->CanRotated = InputManager::instance->CanZoom = true;
 
         const std::size_t allocations = Allocations();
         Stopwatch watch;
@@ -166,14 +167,12 @@ bool PrintTable(const Json& report) {
     bool kept = true;
     std::printf("%-10s", "room");
     for (const Budget& budget : RoomBudgets) std::printf("%16s ", budget.Figure);
-    std::printf("%16s", "close_frame_ms");
     for (const Json& row : report["rooms"]) {
         const auto room = row["room"].get<std::string>();
         std::printf("\n%-10s", room.c_str());
         for (const Budget& budget : RoomBudgets) {
             kept &= Print(row[budget.Figure], room.starts_with("Time") ? budget.InTimeRoom : budget.InStage);
         }
-        std::printf("%16.2f", row["close_frame_ms"].get<double>());
     }
     for (const Budget& budget : GameBudgets) {
         std::printf("\n%-16s", budget.Figure);

@@ -70,8 +70,9 @@ void PuzzleToyShop1::RestoreRings() {
     PuzzleClear = GetHiddenItem[4];
     PuzzleAnimation = RingPhase::Idle;
     Check = {std::string(StartStack), "", ""};
-    for (int level = 0; level < RingCount; ++level)
+    for (int level = 0; level < RingCount; ++level) {
         Ring[StartStack[RingCount - 1 - level] - '0']->SetLocalPosition(OnPin(0, RingPosZ[level]));
+    }
     ShowRings(!PuzzleClear);
     HiddenObj.SetActive(false);
 }
