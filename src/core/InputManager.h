@@ -2,6 +2,7 @@
 // glide, turning, panning, zooming and tapping, or a flight.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "core/CameraPose.h"
@@ -44,6 +45,9 @@ public:
 
     /// Hands a tapped object on to whatever it carries.
     void SignalTouch(Object& hitobj);
+    /// What the finger that is lifted in this step was lifted from, or null. The ray is cast once a step, before
+    /// anything that the tap sets going has moved, so that the stage's controller and the core see the same thing.
+    Object* TappedObject();
     /// The exit button of a puzzle view, and the tutorial's Next button.
     void PuzzleOut();
     void TutorialNext();
@@ -123,6 +127,9 @@ private:
     /// The rotation to return to from the view that is open.
     std::optional<Quaternion> CameraOriginRot;
     std::optional<CameraPose> heldShot_;
+    /// The step in which the tap's ray was cast, and what it hit.
+    std::uint64_t tapStep_ = 0;
+    Object* tapped_ = nullptr;
 
     SingleInstance<InputManager> single_{instance, this};
 };

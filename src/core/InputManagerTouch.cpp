@@ -73,6 +73,18 @@ void InputManager::HandleTouches() {
     RunSprings();
 }
 
+Object* InputManager::TappedObject() {
+    const Input& input = GetScene().GetInput();
+    if (input.TouchCount != 1 || input.Touches[0].Phase != TouchPhase::Ended) return nullptr;
+    if (tapStep_ != GetScene().Steps()) {
+        tapStep_ = GetScene().Steps();
+        const std::optional<RaycastHit> hit =
+            Raycast(GetScene(), MainCamera->ScreenPointToRay(input.Touches[0].Position));
+        tapped_ = hit ? hit->Target : nullptr;
+    }
+    return tapped_;
+}
+
 void InputManager::HandleNoTouch() {
     GameManager::instance->ChangeTouch(CurrentTouch::Idle);
     DuobleTouch = false;
@@ -88,8 +100,7 @@ void InputManager::HandleNoTouch() {
 
 void InputManager::HandleOneTouch(const Touch& touch) {
     if (touch.Phase == TouchPhase::Ended && !Draged) {
-        const std::optional<RaycastHit> hit = Raycast(GetScene(), MainCamera->ScreenPointToRay(touch.Position));
-        if (hit) SignalTouch(*hit->Target);
+        if (Object* hit = TappedObject()) SignalTouch(*hit);
     } else if (touch.Phase == TouchPhase::Began) {
         OneTouchPos = Sample(touch);
         TouchRotate = OneTouchPos.y < TouchDivision;

@@ -19,7 +19,8 @@ void StageController::Initialization() {
     // A check or a shot left over from before must not solve the room that is being set up.
     StopAllRoutines();
     InputManager::instance->CancelHeldShot();
-    openView_.reset();
+    openView_ = nullptr;
+    for (PuzzleView* view : views_) view->Reset();
 
     std::string& score = Record().StageScore[stage_];
     if (std::exchange(ReStartGame, false) || IsTutorialStage(stage_)) score = "00000";
@@ -31,44 +32,51 @@ void StageController::Initialization() {
     Restore();
 }
 
-void StageController::Update() {
-    if (std::exchange(InitializationStage, false)) Initialization();
-    EveryStep();
-    if (WorksIn(GameManager::instance->_CurrentState) && HandleTouch()) Animate();
+void StageController::PuzzleOut() {
+    if (openView_) openView_->Leave();
 }
 
-bool StageController::WorksIn(CurrentState state) const {
+bool StageController::TakesTapsIn(CurrentState state) {
     return state == CurrentState::Play || state == CurrentState::InPuzzle || state == CurrentState::CameraMove;
 }
 
-bool StageController::HandleTouch() {
+void StageController::Update() {
+    if (std::exchange(InitializationStage, false)) Initialization();
+    EveryStep();
+    if (GetScene().GetInput().TouchCount == 0) held_ = nullptr;
+    if (!WorksIn(GameManager::instance->_CurrentState)) return;
     const Input& input = GetScene().GetInput();
-    if (input.TouchCount != 1) return true;
-    if (GameManager::instance->_CurrentTouch != CurrentTouch::Idle) return false;
-    if (input.Touches[0].Phase != TouchPhase::Ended) return true;
-    const Ray ray = InputManager::instance->MainCamera->ScreenPointToRay(input.Touches[0].Position);
-    if (const std::optional<RaycastHit> hit = Raycast(GetScene(), ray)) OnTap(*hit->Target);
-    // In play the core casts the same ray later in this step, and must not find what the tap has just uncovered.
-    return GameManager::instance->_CurrentState != CurrentState::Play;
+    // One finger that drags the room holds everything still.
+    if (input.TouchCount == 1 && GameManager::instance->_CurrentTouch != CurrentTouch::Idle) return;
+    if (input.TouchCount == 1) HandleTouch();
+    Animate();
 }
 
-bool StageController::EnterView(const CameraPose& view) {
-    GameManager& game = *GameManager::instance;
-    const bool inAnother = openView_ && *openView_ != view;
-    if (InputManager::instance->CameraOutPuzzle || inAnother || !StageController::WorksIn(game._CurrentState)) {
-        return false;
+void StageController::HandleTouch() {
+    const Touch& touch = GetScene().GetInput().Touches[0];
+    switch (touch.Phase) {
+        case TouchPhase::Ended:
+            if (Object* hit = InputManager::instance->TappedObject()) OnTap(*hit);
+            break;
+        case TouchPhase::Began:
+            if (Object* hit = CastFrom(touch)) {
+                held_ = hit;
+                OnPress(*hit);
+            }
+            break;
+        case TouchPhase::Moved:
+            if (Object* hit = FollowsMoves ? CastFrom(touch) : nullptr) OnMove(*hit);
+            break;
+        case TouchPhase::Stationary:
+        case TouchPhase::Canceled:
+            break;
     }
-    openView_ = view;
-    game.ChangeState(CurrentState::InPuzzle);
-    InputManager::instance->CameraPuzzleIn(view);
-    return true;
 }
 
-bool StageController::LeaveView() {
-    if (InputManager::instance->CameraInPuzzle) return false;
-    openView_.reset();
-    InputManager::instance->CameraPuzzleOut();
-    return true;
+Object* StageController::CastFrom(const Touch& touch) const {
+    const Ray ray = InputManager::instance->MainCamera->ScreenPointToRay(touch.Position);
+    const std::optional<RaycastHit> hit = Raycast(GetScene(), ray);
+    return hit ? hit->Target : nullptr;
 }
 
 void StageController::Reveal(const CameraPose& shot) {

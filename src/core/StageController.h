@@ -1,20 +1,25 @@
-// What every stage's controller shares: the five objects and their restore, the gates, the tap ray, puzzle views and
-// scripted shots. A stage's class binds its parts as it is constructed, and adds its rules in Restore, OnTap and
-// Animate.
+// What every stage's controller shares: the five objects and their restore, the gates, the rays of taps, presses and
+// moves, puzzle views and scripted shots. A stage's class binds its parts and makes its views as it is constructed,
+// and adds its rules in Restore, OnTap (and OnPress, OnMove) and Animate.
 #pragma once
 
 #include <array>
-#include <optional>
 #include <utility>
+#include <vector>
 
 #include "core/CameraPose.h"
 #include "core/GameManager.h"
+#include "core/PuzzleView.h"
+#include "engine/scene/Input.h"
 #include "engine/scene/Object.h"
 
 namespace Pellmire {
 
 class StageController : public Behaviour {
 public:
+    /// A stage has at most this many puzzle views.
+    static constexpr std::size_t MaxViews = 4;
+
     /// The room stands at its placement, with every part where its file put it.
     StageController(Object& room, int stage);
 
@@ -22,12 +27,15 @@ public:
 
     /// Puts the room as the record has it, or back to its start if ReStartGame is set. A lesson always starts over.
     void Initialization();
-    /// The exit button of a puzzle view.
-    virtual void PuzzleOut() {}
+    /// The exit button of a puzzle view: leaves the open view. A stage that undoes an attempt on leaving adds it here.
+    virtual void PuzzleOut();
     /// The tutorial's Next button.
     virtual void TutorialNext() {}
     /// For the stages whose view is opened by the core's own tap on the object that carries the controller.
     virtual void TouchedByCore() {}
+
+    /// The states in which a stage takes taps and moves its parts, unless it narrows them.
+    static bool TakesTapsIn(CurrentState state);
 
     bool ReStartGame = false;
     /// Which objects were found when the room was last restored.
@@ -39,21 +47,28 @@ public:
     bool InitializationStage = false;
 
 protected:
-    /// Poses the mechanisms to match GetHiddenItem, parents before their children. No routine is waiting by then.
+    /// Poses the mechanisms to match GetHiddenItem, parents before their children. No routine is waiting by then,
+    /// no shot is held, and every view is closed and not cleared.
     virtual void Restore() = 0;
     /// Runs in every step, whatever the state and the fingers.
     virtual void EveryStep() {}
     /// Taps and animation happen only in these states: by default in play, in a view and during a shot.
-    virtual bool WorksIn(CurrentState state) const;
-    /// A finger was lifted from this object.
+    virtual bool WorksIn(CurrentState state) const { return TakesTapsIn(state); }
+    /// A finger was lifted from this object. In play the core's own tap, later in the step, sees what this one saw.
     virtual void OnTap(Object& hit) = 0;
-    /// Moves the parts by one step. They hold still while one finger drags.
+    /// A finger went down on this object.
+    virtual void OnPress(Object& /*hit*/) {}
+    /// A finger moved over this object. Only for a stage that sets FollowsMoves, since it costs a ray a step.
+    virtual void OnMove(Object& /*hit*/) {}
+    /// Moves the parts by one step: in every step that passes the gates, whether or not a finger did anything. They
+    /// hold still while one finger drags the room.
     virtual void Animate() {}
 
-    /// Flies into a view. Refused while the camera is flying out of one, or is in a different one.
-    [[nodiscard]] bool EnterView(const CameraPose& view);
-    /// Flies out again. Refused while the camera is still flying in.
-    [[nodiscard]] bool LeaveView();
+    /// The part that the finger went down on, while the finger is still down; else null.
+    const Object* Held() const { return held_; }
+    /// Whether OnMove is called.
+    bool FollowsMoves = false;
+
     /// A scripted shot; it is held back until the camera is free.
     static void Reveal(const CameraPose& shot);
 
@@ -76,12 +91,16 @@ protected:
     }
 
 private:
-    /// Returns whether the parts may move in this step.
-    bool HandleTouch();
+    friend class PuzzleView;
+
+    void HandleTouch();
+    Object* CastFrom(const Touch& touch) const;
 
     Object& room_;
     int stage_;
-    std::optional<CameraPose> openView_;
+    std::vector<PuzzleView*> views_;
+    PuzzleView* openView_ = nullptr;
+    const Object* held_ = nullptr;
 };
 
 }  // namespace Pellmire

@@ -8,13 +8,15 @@ namespace Pellmire {
 namespace {
 
 const CameraPose Shot{{5, 2, -4}, Quaternion::Euler({20, 100, 0}), -150};
+const CameraPose Other{{-5, 0, 4}, Quaternion::Euler({40, 200, 0}), -100};
 
 /// A second controller for the room, which lets a test ask for views as a stage's class would.
 class ViewAsker : public StageController {
 public:
-    using StageController::EnterView;
-    using StageController::LeaveView;
     using StageController::StageController;
+
+    PuzzleView First{*this, {.Pose = Shot}};
+    PuzzleView Second{*this, {.Pose = Other}};
 
 private:
     void Restore() override {}
@@ -171,22 +173,21 @@ TEST_F(CameraRig, AShotAskedForDuringTheFlightOutFollowsIt) {
 }
 
 TEST_F(CameraRig, ASecondViewIsRefusedUntilTheCameraIsBackFromTheFirst) {
-    const CameraPose other{{-5, 0, 4}, Quaternion::Euler({40, 200, 0}), -100};
     auto& stage = player.Room().Add<ViewAsker>(player.Room(), 3);
-    ASSERT_TRUE(stage.EnterView(Shot));
-    EXPECT_FALSE(stage.LeaveView()) << "during the flight in";
-    EXPECT_FALSE(stage.EnterView(other)) << "during the flight in";
+    ASSERT_TRUE(stage.First.Enter());
+    EXPECT_FALSE(stage.First.Leave()) << "during the flight in";
+    EXPECT_FALSE(stage.Second.Enter()) << "during the flight in";
     player.WaitForRest();
-    EXPECT_FALSE(stage.EnterView(other));
+    EXPECT_FALSE(stage.Second.Enter());
     player.WaitForRest();
     ExpectPose(Shot);
 
-    ASSERT_TRUE(stage.LeaveView());
-    EXPECT_FALSE(stage.EnterView(other)) << "during the flight out";
+    ASSERT_TRUE(stage.First.Leave());
+    EXPECT_FALSE(stage.Second.Enter()) << "during the flight out";
     player.WaitForRest();
-    ASSERT_TRUE(stage.EnterView(other));
+    ASSERT_TRUE(stage.Second.Enter());
     player.WaitForRest();
-    ExpectPose(other);
+    ExpectPose(Other);
 }
 
 TEST_F(CameraRig, AHeldShotIsDroppedByARestartAndByLeaving) {

@@ -34,6 +34,8 @@ public:
     Random& GetRandom() { return random_; }
     /// Seconds of logic since the scene was made.
     double Time() const { return static_cast<double>(steps_) / 60; }
+    /// Steps taken so far; the one under way counts.
+    std::uint64_t Steps() const { return steps_; }
 
     /// Advances by FrameTime: input, start-ups, frame steps, routines, late steps.
     void Step(const Input& input);

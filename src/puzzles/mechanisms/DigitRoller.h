@@ -1,4 +1,5 @@
-// A dial or ring with evenly spaced positions, which each tap turns on by one.
+// A dial, wheel or ring with evenly spaced positions, which each tap turns on by one. It either eases towards its
+// position, or turns towards it at a steady rate, one way only, and stops on it.
 #pragma once
 
 #include <algorithm>
@@ -10,35 +11,44 @@ namespace Pellmire {
 
 struct DigitRoller {
     Object& Part;
-    /// The world rotation at position 0.
-    Quaternion Zero;
+    /// The world rotation at position 0. By default, as the room's file built it.
+    Quaternion Zero = Part.Rotation();
     /// The part's own axis about which the positions go round.
     Vector3 Axis;
     int Positions;
-    /// See SwingTowards.
-    float Rate;
+    /// See SwingTowards. Unused by one that turns at a rate.
+    float Rate = 0;
+    /// Degrees a second, for one that turns at a rate; negative turns it the other way.
+    float DegreesPerSecond = 0;
     int Position = 0;
+    /// The angle about Axis that it shows, from 0 to 360; kept by one that turns at a rate.
+    float Degrees = 0;
 
-    Quaternion Rotation() const {
-        return Zero *
-               Quaternion::AngleAxis(360.0f * static_cast<float>(Position) / static_cast<float>(Positions), Axis);
+    float DegreesAt(int position) const {
+        return 360.0f * static_cast<float>(position) / static_cast<float>(Positions);
     }
+    Quaternion Rotation() const { return RotationAt(DegreesAt(Position)); }
+    Quaternion RotationAt(float degrees) const { return Zero * Quaternion::AngleAxis(degrees, Axis); }
 
-    void Step() { SwingTowards(Part, Rotation(), Rate); }
+    void Step();
 
     /// Puts it there at once.
     void Set(int position) {
         Position = position;
+        Degrees = DegreesAt(position);
         Part.SetRotation(Rotation());
     }
 
-    /// Turns it on, with its sound, if it is what was tapped.
+    /// Turns it on by one, with wrap-round and its sound, if it is what was tapped.
     bool AdvanceIfHit(const Object& hit) {
         if (&hit != &Part) return false;
         Position = (Position + 1) % Positions;
         PlaySound(Part);
         return true;
     }
+
+    /// It has come to rest on its position.
+    bool IsStill() const { return DegreesPerSecond == 0 || Degrees == DegreesAt(Position); }
 };
 
 template <std::size_t Count>

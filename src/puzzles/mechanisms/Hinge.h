@@ -7,7 +7,8 @@ namespace Pellmire {
 
 struct Hinge {
     Object& Part;
-    Quaternion Shut;
+    /// By default, as the room's file built it.
+    Quaternion Shut = Part.Rotation();
     Quaternion Opened;
     /// See SwingTowards.
     float Rate;

@@ -2,10 +2,19 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 #include "engine/scene/Object.h"
 
 namespace Pellmire {
+
+/// The parts that a row of mechanisms moves, for a view's inner parts or for SetTouchable.
+template <class Mechanisms>
+std::vector<Object*> PartsOf(const Mechanisms& mechanisms) {
+    std::vector<Object*> parts;
+    for (const auto& mechanism : mechanisms) parts.push_back(&mechanism.Part);
+    return parts;
+}
 
 /// Plays the part's SoundClip.
 void PlaySound(const Object& part);

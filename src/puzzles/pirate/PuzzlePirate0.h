@@ -12,9 +12,6 @@ class PuzzlePirate0 : public StageController {
 public:
     PuzzlePirate0(Object& room, int stage);
 
-    void PuzzleIn();
-    void PuzzleOut() override;
-
 private:
     static constexpr int ButtonCount = 6;
 
@@ -23,7 +20,6 @@ private:
     void OnTap(Object& hit) override;
     void Animate() override;
 
-    void ShowView(bool open);
     Routine CheckPuzzle();
 
     Object& Box;
@@ -31,8 +27,7 @@ private:
     std::array<Slider, ButtonCount> Button;
     SequenceLock Lock{"032514"};
     Object& HiddenObj;
-    bool PuzzleStart = false;
-    bool PuzzleClear = false;
+    PuzzleView Puzzle;
     /// A press is waiting for its check.
     bool ClickAnimPlay = false;
 };

@@ -27,7 +27,8 @@ PuzzlePirate3::PuzzlePirate3(Object& room, int stage)
       Fire{.Part = Part("PirateSkull/Candle/Fire"), .SwellSpeed = 2},
       SpinBoxTop{.Part = Part("SpinBoxBottom/SpinBoxTop"), .Shut = ChestRot, .Opened = SpinBoxTopTargetRot, .Rate = 3},
       StartButton(Part("SpinBoxBottom/Start")),
-      Button(Parts<DialCount>("SpinBoxBottom/", MakeDial)) {}
+      Button(Parts<DialCount>("SpinBoxBottom/", MakeDial)),
+      Puzzle(*this, {.Pose = LockView, .Entry = &StartButton}) {}
 
 void PuzzlePirate3::Restore() {
     CandleClick = GetHiddenItem[3];
@@ -36,23 +37,10 @@ void PuzzlePirate3::Restore() {
     CandleBottom.Set(CandleClick);
     Fire.Set(false);
 
-    PuzzleStart = false;
-    PuzzleClear = GetHiddenItem[4];
-    SpinBoxTop.Set(PuzzleClear);
-    SetTouchable(StartButton, !PuzzleClear);
-    for (int i = 0; i < DialCount; ++i) Button[i].Set(PuzzleClear ? Answer[i] : 0);
-}
-
-void PuzzlePirate3::PuzzleIn() {
-    if (!EnterView(LockView)) return;
-    PuzzleStart = true;
-    SetTouchable(StartButton, false);
-}
-
-void PuzzlePirate3::PuzzleOut() {
-    if (!LeaveView()) return;
-    PuzzleStart = false;
-    SetTouchable(StartButton, true);
+    const bool open = GetHiddenItem[4];
+    Puzzle.SetCleared(open);
+    SpinBoxTop.Set(open);
+    for (int i = 0; i < DialCount; ++i) Button[i].Set(open ? Answer[i] : 0);
 }
 
 void PuzzlePirate3::OnTap(Object& hit) {
@@ -61,8 +49,8 @@ void PuzzlePirate3::OnTap(Object& hit) {
         Fire.Set(true);
         PlaySound(hit);
     }
-    if (&hit == &StartButton && !PuzzleStart && !PuzzleClear) PuzzleIn();
-    if (!PuzzleStart) return;
+    Puzzle.EnterIfHit(hit);
+    if (!Puzzle.IsOpen()) return;
     for (DigitRoller& dial : Button) {
         if (dial.AdvanceIfHit(hit)) StartRoutine(CheckPuzzle());
     }
@@ -71,7 +59,7 @@ void PuzzlePirate3::OnTap(Object& hit) {
 void PuzzlePirate3::Animate() {
     if (CandleClick) AnimateCandle();
     for (DigitRoller& dial : Button) dial.Step();
-    if (PuzzleClear) SpinBoxTop.Step();
+    SpinBoxTop.Step();
 }
 
 void PuzzlePirate3::AnimateCandle() {
@@ -86,12 +74,12 @@ Routine PuzzlePirate3::CheckPuzzle() {
     co_await Seconds(0.6f);
     if (!Shows(Button, Answer)) co_return;
 
-    // The check of an earlier tap, or the exit button, may have left the view already.
-    if (PuzzleStart) PuzzleOut();
-    SetTouchable(StartButton, false);
+    // The check of an earlier tap may have solved it already, and the exit button may have left the view.
+    if (Puzzle.IsCleared()) co_return;
+    Puzzle.SetCleared(true);
+    Puzzle.Leave();
     co_await Seconds(1.5f);
-    if (PuzzleClear) co_return;
-    PuzzleClear = SpinBoxTop.IsOpen = true;
+    SpinBoxTop.IsOpen = true;
     PlaySound(SpinBoxTop.Part);
 }
 

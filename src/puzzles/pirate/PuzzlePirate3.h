@@ -13,9 +13,6 @@ class PuzzlePirate3 : public StageController {
 public:
     PuzzlePirate3(Object& room, int stage);
 
-    void PuzzleIn();
-    void PuzzleOut() override;
-
 private:
     static constexpr int DialCount = 4;
 
@@ -37,8 +34,7 @@ private:
     Hinge SpinBoxTop;
     Object& StartButton;
     std::array<DigitRoller, DialCount> Button;
-    bool PuzzleStart = false;
-    bool PuzzleClear = false;
+    PuzzleView Puzzle;
 };
 
 }  // namespace Pellmire

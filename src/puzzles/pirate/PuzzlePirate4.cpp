@@ -61,6 +61,7 @@ PuzzlePirate4::PuzzlePirate4(Object& room, int stage)
       Lock(Part("Compass/Top/Lock")),
       Roller(Parts<RollerTotal>("Compass/", MakeRoller)),
       KeyBox{.Part = Part("Compass/KeyBox"), .Target = KeyBoxOutPos, .Speed = 0.1f},
+      Puzzle(*this, {.Pose = CompassView, .Entry = &Top.Part}),
       Key{.Part = Part("Compass/KeyBox/Key"), .Effect = Part("Compass/KeyBox/Effect"), .Target = KeyAtLockPos},
       KeepBoxTop{.Part = Part("KeepBox/KeepBoxTop"), .Shut = Square, .Opened = KeepBoxTopOpenRot, .Rate = 3},
       KeepBoxLock{.Part = Part("KeepBox/KeepBoxLock"), .Shut = Square, .Opened = KeepBoxLockFallenRot, .Rate = 5},
@@ -139,45 +140,31 @@ void PuzzlePirate4::AnimatePistol() {
 // The compass.
 
 void PuzzlePirate4::RestoreCompass(bool solved) {
-    PuzzleStart = false;
-    PuzzleClear = solved;
+    Puzzle.SetCleared(solved);
     Top.Set(solved);
-    SetTouchable(Top.Part, !solved);
     Lock.SetRotation(solved ? LockOpenRot : Square);
     for (std::size_t i = 0; i < RollerTotal; ++i) Roller[i].Set(solved ? Solved[i] : Scrambled[i]);
     KeyBox.Set(solved);
 }
 
-void PuzzlePirate4::PuzzleIn() {
-    if (!EnterView(CompassView)) return;
-    PuzzleStart = true;
-    SetTouchable(Top.Part, false);
-}
-
-void PuzzlePirate4::PuzzleOut() {
-    if (!LeaveView()) return;
-    PuzzleStart = false;
-    SetTouchable(Top.Part, true);
-}
-
 void PuzzlePirate4::TapCompass(const Object& hit) {
-    if (!PuzzleClear && !PuzzleStart && &hit == &Top.Part) {
-        PuzzleIn();
+    if (&hit == &Top.Part && !Puzzle.IsCleared() && !Puzzle.IsOpen()) {
+        Puzzle.Enter();
         PlaySound(hit);
     }
-    if (!PuzzleStart || Shows(Roller, Solved)) return;
+    if (!Puzzle.IsOpen() || Shows(Roller, Solved)) return;
     for (DigitRoller& roller : Roller) {
         if (roller.AdvanceIfHit(hit)) StartRoutine(CheckPuzzle());
     }
 }
 
 void PuzzlePirate4::AnimateCompass() {
-    Top.IsOpen = PuzzleStart;
+    Top.IsOpen = Puzzle.IsOpen();
     Top.Step();
-    if (PuzzleStart) {
+    if (Puzzle.IsOpen()) {
         for (DigitRoller& roller : Roller) roller.Step();
     }
-    if (!PuzzleClear) return;
+    if (!KeyBox.IsOut) return;
     SwingTowards(Top.Part, Top.Shut, /*rate=*/1);
     KeyBox.Step();
 }
@@ -185,11 +172,11 @@ void PuzzlePirate4::AnimateCompass() {
 Routine PuzzlePirate4::CheckPuzzle() {
     if (!Shows(Roller, Solved)) co_return;
     co_await Seconds(1);
-    PuzzleOut();
-    SetTouchable(Top.Part, false);
+    Puzzle.SetCleared(true);
+    Puzzle.Leave();
     co_await Seconds(1.5f);
-    if (PuzzleClear) co_return;
-    PuzzleClear = KeyBox.IsOut = true;
+    if (KeyBox.IsOut) co_return;
+    KeyBox.IsOut = true;
     PlaySound(KeyBox.Part);
 }
 

@@ -16,9 +16,6 @@ class PuzzlePirate4 : public StageController {
 public:
     PuzzlePirate4(Object& room, int stage);
 
-    void PuzzleIn();
-    void PuzzleOut() override;
-
 private:
     static constexpr std::size_t RollerTotal = 3;
 
@@ -70,9 +67,9 @@ private:
     Hinge Top;
     Object& Lock;
     std::array<DigitRoller, RollerTotal> Roller;
+    /// It slides out once the compass is solved.
     Slider KeyBox;
-    bool PuzzleStart = false;
-    bool PuzzleClear = false;
+    PuzzleView Puzzle;
 
     Teleport Key;
     bool KeyClick = false;

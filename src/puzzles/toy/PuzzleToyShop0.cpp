@@ -34,42 +34,34 @@ PuzzleToyShop0::PuzzleToyShop0(Object& room, int stage)
           .Part = Part("ToyFontBoard/FailFace"), .Shut = ToyFontBoard.Rotation(), .Opened = FailFaceTarget, .Rate = 8},
       FindObj(*HiddenItem[4]),
       ToyFontBoardButton(Parts<TileCount>("ToyFontBoard/", MakeTile)),
-      ButtonMoveTarget(Parts<SlotCount>("ToyFontBoard/Pos", [](Object& slot) { return slot.LocalPosition(); })) {}
+      ButtonMoveTarget(Parts<SlotCount>("ToyFontBoard/Pos", [](Object& slot) { return slot.LocalPosition(); })),
+      Puzzle(*this, {.Pose = BoardView, .Entry = &ToyFontBoard}) {}
 
 void PuzzleToyShop0::Restore() {
     // A vegetable that was opened stays open.
     for (Vegetable& vegetable : ToyVegetable) vegetable.Move = vegetable.MoveComplate = false;
 
-    PuzzleClear = GetHiddenItem[4];
-    FailFace.Set(PuzzleClear);
-    SetTouchable(FindObj, PuzzleClear);
-    if (!PuzzleClear) {
+    Puzzle.SetCleared(GetHiddenItem[4]);
+    FailFace.Set(GetHiddenItem[4]);
+    SetTouchable(FindObj, GetHiddenItem[4]);
+    if (!GetHiddenItem[4]) {
         for (Slider& tile : ToyFontBoardButton) tile.Set(false);
     }
     Checker.Clear();
     Checking = false;
     CanButtonClick = true;
     ToyFontBoardDealy = 0;
-    ShowView(false);
-}
-
-void PuzzleToyShop0::PuzzleIn() {
-    if (EnterView(BoardView)) ShowView(true);
+    OfferFreeTiles();
 }
 
 void PuzzleToyShop0::PuzzleOut() {
-    if (LeaveView()) ShowView(false);
-}
-
-void PuzzleToyShop0::ShowView(bool open) {
-    PuzzleStart = open;
-    SetTouchable(ToyFontBoard, !open);
-    OfferFreeTiles();
+    if (Puzzle.Leave()) OfferFreeTiles();
 }
 
 // Outside the view a tile takes no tap, or it would shield the board.
 void PuzzleToyShop0::OfferFreeTiles() {
-    for (int i = 0; i < TileCount; ++i) SetTouchable(ToyFontBoardButton[i].Part, PuzzleStart && !Checker.WasPressed(i));
+    for (int i = 0; i < TileCount; ++i)
+        SetTouchable(ToyFontBoardButton[i].Part, Puzzle.IsOpen() && !Checker.WasPressed(i));
 }
 
 void PuzzleToyShop0::OnTap(Object& hit) {
@@ -78,11 +70,11 @@ void PuzzleToyShop0::OnTap(Object& hit) {
         vegetable.Move = true;
         PlaySound(vegetable.Whole);
     }
-    if (&hit == &ToyFontBoard && !PuzzleClear) PuzzleIn();
-    if (!PuzzleStart) return;
+    if (Puzzle.EnterIfHit(hit)) OfferFreeTiles();
+    if (!Puzzle.IsOpen()) return;
 
-    if (PuzzleClear && &hit == &FindObj) Collect(4);
-    if (PuzzleClear || !CanButtonClick || Checker.IsFull()) return;
+    if (Puzzle.IsCleared() && &hit == &FindObj) Collect(4);
+    if (Puzzle.IsCleared() || !CanButtonClick || Checker.IsFull()) return;
     for (int i = 0; i < TileCount; ++i) {
         Slider& tile = ToyFontBoardButton[i];
         if (&hit != &tile.Part) continue;
@@ -109,11 +101,12 @@ void PuzzleToyShop0::Animate() {
     OpenVegetables();
     if (Checking && Checker.IsSolved()) {
         Checking = false;
-        PuzzleClear = FailFace.IsOpen = true;
+        Puzzle.SetCleared(true);
+        FailFace.IsOpen = true;
         SetTouchable(FindObj, true);
         PlaySound(FailFace.Part);
     }
-    if (PuzzleClear) {
+    if (Puzzle.IsCleared()) {
         FailFace.Step();
     } else if (Checking) {
         ReturnTiles();

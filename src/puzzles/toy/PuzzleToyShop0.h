@@ -13,7 +13,6 @@ class PuzzleToyShop0 : public StageController {
 public:
     PuzzleToyShop0(Object& room, int stage);
 
-    void PuzzleIn();
     void PuzzleOut() override;
     void CanButtonClickDelay(float temp);
 
@@ -34,7 +33,6 @@ private:
     void Animate() override;
 
     void OpenVegetables();
-    void ShowView(bool open);
     void OfferFreeTiles();
     void SeatTiles();
     void ReturnTiles();
@@ -48,8 +46,8 @@ private:
     std::array<Slider, TileCount> ToyFontBoardButton;
     std::array<Vector3, SlotCount> ButtonMoveTarget;
     SequenceLock Checker{"6851"};
-    bool PuzzleStart = false;
-    bool PuzzleClear = false;
+    /// Cleared once the face is lifted; object 4 is then taken inside it.
+    PuzzleView Puzzle;
     /// Four tiles are seated, and are being judged or sent home.
     bool Checking = false;
     bool CanButtonClick = true;

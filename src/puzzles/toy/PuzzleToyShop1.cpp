@@ -44,7 +44,8 @@ PuzzleToyShop1::PuzzleToyShop1(Object& room, int stage)
       ToyObject(*HiddenItem[3]),
       RingPin(Parts<PinCount>("ToyRingPin/RingPin")),
       Ring(Parts<RingCount>("ToyRingPin/")),
-      HiddenObj(*HiddenItem[4]) {}
+      HiddenObj(*HiddenItem[4]),
+      Puzzle(*this, {.Pose = RingView}) {}
 
 void PuzzleToyShop1::Restore() {
     for (Slider& block : ToyBlock) block.IsOut = false;
@@ -66,31 +67,22 @@ void PuzzleToyShop1::RestoreCube() {
 }
 
 void PuzzleToyShop1::RestoreRings() {
-    PuzzleStart = false;
-    PuzzleClear = GetHiddenItem[4];
+    Puzzle.SetCleared(GetHiddenItem[4]);
     PuzzleAnimation = RingPhase::Idle;
     Check = {std::string(StartStack), "", ""};
     for (int level = 0; level < RingCount; ++level) {
         Ring[StartStack[RingCount - 1 - level] - '0']->SetLocalPosition(OnPin(0, RingPosZ[level]));
     }
-    ShowRings(!PuzzleClear);
+    ShowRings(!GetHiddenItem[4]);
     HiddenObj.SetActive(false);
 }
 
-void PuzzleToyShop1::PuzzleIn() {
-    if (!PuzzleClear && EnterView(RingView)) PuzzleStart = true;
-}
-
-void PuzzleToyShop1::PuzzleOut() {
-    if (LeaveView()) PuzzleStart = false;
-}
-
 void PuzzleToyShop1::OnTap(Object& hit) {
-    if (PuzzleStart && PuzzleClear && &hit == &HiddenObj) Collect(4);
+    if (Puzzle.IsOpen() && Puzzle.IsCleared() && &hit == &HiddenObj) Collect(4);
     for (int pin = 0; pin < PinCount; ++pin) {
         if (&hit != RingPin[pin]) continue;
-        if (PuzzleStart && !PuzzleClear && !UsePin(pin)) return;
-        PuzzleIn();
+        if (Puzzle.IsOpen() && !Puzzle.IsCleared() && !UsePin(pin)) return;
+        if (!Puzzle.IsCleared()) Puzzle.Enter();
     }
     for (Slider& block : ToyBlock) {
         if (&hit != &block.Part) continue;
@@ -176,7 +168,7 @@ void PuzzleToyShop1::MoveRing() {
             if (!reaches(RingPosZ[Check[NowRingPos].size() - 1])) break;
             PuzzleAnimation = RingPhase::Idle;
             if (Check[0] != SolvedStack) break;
-            PuzzleClear = true;
+            Puzzle.SetCleared(true);
             HiddenObj.SetActive(true);
             ShowRings(false);
             break;

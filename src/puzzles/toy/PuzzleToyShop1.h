@@ -15,9 +15,6 @@ class PuzzleToyShop1 : public StageController {
 public:
     PuzzleToyShop1(Object& room, int stage);
 
-    void PuzzleIn();
-    void PuzzleOut() override;
-
 private:
     static constexpr int BlockCount = 13;
     static constexpr int PinCount = 3;
@@ -63,8 +60,8 @@ private:
     int NowObject = 0;
     int NowRingPos = 0;
     RingPhase PuzzleAnimation = RingPhase::Idle;
-    bool PuzzleStart = false;
-    bool PuzzleClear = false;
+    /// Entered from any pin, and cleared once the rings are sorted; object 4 is then taken inside it.
+    PuzzleView Puzzle;
 };
 
 }  // namespace Pellmire

@@ -46,35 +46,22 @@ PuzzleToyShop2::PuzzleToyShop2(Object& room, int stage)
       ToySoundTire(Parts<2>("ToySoundBoard/Tire")),
       ToySoundBar(Parts<BarCount>("ToySoundBoard/")),
       StickPos{SoundBoardStick.LocalPosition(), StickReadyPos},
-      StickRot{SoundBoardStick.Rotation(), StickReadyRot} {}
+      StickRot{SoundBoardStick.Rotation(), StickReadyRot},
+      Puzzle(*this, {.Pose = XylophoneView, .Entry = &ToySoundBoard.Part}) {}
 
 void PuzzleToyShop2::Restore() {
     for (Slider& block : SqureBlock) block.Set(false);
     for (Hinge& wing : ToyLadyBugWing) wing.Set(false);
 
-    PuzzleClear = GetHiddenItem[4];
-    ToySoundBoard.Set(PuzzleClear);
+    Puzzle.SetCleared(GetHiddenItem[4]);
+    ToySoundBoard.Set(GetHiddenItem[4]);
     Lock.Clear();
-    ShowView(false);
 
     SoundBoardStick.SetLocalPosition(StickPos[Lying]);
     SoundBoardStick.SetRotation(StickRot[Lying]);
     StickMoved = false;
     StickMotion = Motion::Reaching;
     StickMotionDelay = 0;
-}
-
-void PuzzleToyShop2::PuzzleIn() {
-    if (EnterView(XylophoneView)) ShowView(true);
-}
-
-void PuzzleToyShop2::PuzzleOut() {
-    if (LeaveView()) ShowView(false);
-}
-
-void PuzzleToyShop2::ShowView(bool open) {
-    PuzzleStart = open;
-    SetTouchable(ToySoundBoard.Part, !open && !PuzzleClear);
 }
 
 void PuzzleToyShop2::OnTap(Object& hit) {
@@ -84,9 +71,9 @@ void PuzzleToyShop2::OnTap(Object& hit) {
         block.IsOut = !block.IsOut;
         PlaySound(hit);
     }
-    if (PuzzleClear) return;
-    if (&hit == &ToySoundBoard.Part) PuzzleIn();
-    if (!PuzzleStart || StickMoved) return;
+    if (Puzzle.IsCleared()) return;
+    Puzzle.EnterIfHit(hit);
+    if (!Puzzle.IsOpen() || StickMoved) return;
     for (int i = 0; i < BarCount; ++i) {
         if (&hit != ToySoundBar[i]) continue;
         StickMoved = true;
@@ -100,10 +87,10 @@ void PuzzleToyShop2::Animate() {
     for (Slider& block : SqureBlock) block.Step();
     ToySoundBoard.Step();
 
-    if (PuzzleStart && StickMoved) {
+    if (Puzzle.IsOpen() && StickMoved) {
         Strike();
     } else {
-        const int pose = PuzzleStart ? Ready : Lying;
+        const int pose = Puzzle.IsOpen() ? Ready : Lying;
         MoveStick(StickPos[pose], StickRot[pose], /*speed=*/1);
     }
 }
@@ -137,14 +124,14 @@ void PuzzleToyShop2::Strike() {
 
 void PuzzleToyShop2::CheckAnswer() {
     if (!Lock.IsSolved()) return;
-    PuzzleClear = true;
+    Puzzle.SetCleared(true);
     StartRoutine(PuzzleClearOut());
 }
 
 Routine PuzzleToyShop2::PuzzleClearOut() {
     co_await Seconds(0.5f);
     // A strike that was resumed can solve it while the camera is still flying in, when leaving is refused.
-    for (PuzzleOut(); PuzzleStart; PuzzleOut()) co_await NextFrame();
+    while (!Puzzle.Leave() && Puzzle.IsOpen()) co_await NextFrame();
     co_await Seconds(1);
     ToySoundBoard.IsOut = true;
     PlaySound(ToySoundBoard.Part);

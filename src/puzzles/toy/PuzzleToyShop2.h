@@ -13,8 +13,6 @@ class PuzzleToyShop2 : public StageController {
 public:
     PuzzleToyShop2(Object& room, int stage);
 
-    void PuzzleIn();
-    void PuzzleOut() override;
     void CheckAnswer();
 
 private:
@@ -26,7 +24,6 @@ private:
     void OnTap(Object& hit) override;
     void Animate() override;
 
-    void ShowView(bool open);
     /// One step towards a local position and a world rotation. True once the position is reached.
     bool MoveStick(Vector3 position, Quaternion rotation, float speed);
     void Strike();
@@ -41,8 +38,7 @@ private:
     /// The mallet's poses: lying in the room, and held ready in the view.
     std::array<Vector3, 2> StickPos;
     std::array<Quaternion, 2> StickRot;
-    bool PuzzleStart = false;
-    bool PuzzleClear = false;
+    PuzzleView Puzzle;
     int NowBar = 0;
     /// A strike is under way. It waits while the view is left.
     bool StickMoved = false;

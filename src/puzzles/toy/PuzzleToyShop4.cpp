@@ -34,52 +34,34 @@ PuzzleToyShop4::PuzzleToyShop4(Object& room, int stage)
                  .Rate = 1},
       RabbitDoorButton(Parts<RouletteCount>("ToyRabbit/RabbitDoor/")),
       RabbitDoorRoller(Parts<RouletteCount>("ToyRabbit/Roller", [](Object& part) { return Roulette{part}; })),
+      RabbitDoorPuzzle(*this, {.Pose = RabbitView, .Entry = &RabbitDoor.Part, .EntryDelay = 0.2f}),
       rockets_(Part("ToyPlane"), Part("ToySpaceShip")) {}
 
 void PuzzleToyShop4::Restore() {
     for (Roulette& roulette : RabbitDoorRoller) roulette.IsStopped = false;
     RabbitDoorRolled = 0;
-    RabbitDoorPuzzleStop = false;
     RabbitDoorPuzzleClear = GetHiddenItem[3];
     RabbitDoor.Set(RabbitDoorPuzzleClear);
-    SetTouchable(RabbitDoor.Part, !RabbitDoorPuzzleClear);
-    RabbitDoorPuzzleStart = false;
+    RabbitDoorPuzzle.SetCleared(RabbitDoorPuzzleClear);
     rockets_.Reset(GetHiddenItem[4]);
 }
 
-void PuzzleToyShop4::PuzzleIn() {
-    if (!EnterView(RabbitView)) return;
-    RabbitDoorPuzzleStart = true;
-    SetTouchable(RabbitDoor.Part, false);
-}
-
-void PuzzleToyShop4::PuzzleOut() {
-    if (LeaveView()) StartRoutine(_PuzzleOut());
-}
-
-Routine PuzzleToyShop4::_PuzzleOut() {
-    RabbitDoorPuzzleStart = false;
-    co_await Seconds(0.2f);
-    // A solved door is no way back in, even if the exit button was pressed during the check.
-    SetTouchable(RabbitDoor.Part, !RabbitDoorPuzzleStop);
-}
-
 void PuzzleToyShop4::OnTap(Object& hit) {
-    if (RabbitDoorPuzzleStart) {
-        for (int i = 0; i < RouletteCount && !RabbitDoorPuzzleStop; ++i) {
+    if (RabbitDoorPuzzle.IsOpen()) {
+        for (int i = 0; i < RouletteCount && !RabbitDoorPuzzle.IsCleared(); ++i) {
             if (&hit != RabbitDoorButton[i]) continue;
             RabbitDoorRoller[i].IsStopped = !RabbitDoorRoller[i].IsStopped;
             PlaySound(hit);
         }
-    } else if (&hit == &RabbitDoor.Part && !RabbitDoorPuzzleClear) {
-        PuzzleIn();
+    } else {
+        RabbitDoorPuzzle.EnterIfHit(hit);
     }
     rockets_.OnTap(hit);
 }
 
 void PuzzleToyShop4::Animate() {
     SpinRoulettes();
-    if (!RabbitDoorPuzzleStop && std::ranges::all_of(RabbitDoorRoller, &Roulette::IsOnAMark)) {
+    if (!RabbitDoorPuzzle.IsCleared() && std::ranges::all_of(RabbitDoorRoller, &Roulette::IsOnAMark)) {
         StartRoutine(CheckRabbitDoor());
     }
     if (RabbitDoorPuzzleClear) RabbitDoor.Step();
@@ -88,7 +70,7 @@ void PuzzleToyShop4::Animate() {
 
 void PuzzleToyShop4::SpinRoulettes() {
     for (Roulette& roulette : RabbitDoorRoller) roulette.Step();
-    if (!RabbitDoorPuzzleStart || std::ranges::all_of(RabbitDoorRoller, &Roulette::IsStopped)) return;
+    if (!RabbitDoorPuzzle.IsOpen() || std::ranges::all_of(RabbitDoorRoller, &Roulette::IsStopped)) return;
     RabbitDoorRolled += FrameTime;
     if (RabbitDoorRolled > SecondsBetweenTicks) {
         RabbitDoorRolled = 0;
@@ -97,12 +79,10 @@ void PuzzleToyShop4::SpinRoulettes() {
 }
 
 Routine PuzzleToyShop4::CheckRabbitDoor() {
-    RabbitDoorPuzzleStop = true;
+    RabbitDoorPuzzle.SetCleared(true);
     co_await Seconds(0.5f);
-    // The buttons already answer while the camera is flying in.
-    co_await Until([this] { return LeaveView(); });
-    StartRoutine(_PuzzleOut());
-    SetTouchable(RabbitDoor.Part, false);
+    // The buttons already answer while the camera is flying in, when leaving is refused.
+    co_await Until([this] { return RabbitDoorPuzzle.Leave() || !RabbitDoorPuzzle.IsOpen(); });
     co_await Seconds(1.5f);
     RabbitDoorPuzzleClear = RabbitDoor.IsOpen = true;
     PlaySound(RabbitDoor.Part);

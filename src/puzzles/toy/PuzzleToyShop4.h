@@ -12,9 +12,6 @@ class PuzzleToyShop4 : public StageController {
 public:
     PuzzleToyShop4(Object& room, int stage);
 
-    void PuzzleIn();
-    void PuzzleOut() override;
-
 private:
     static constexpr int RouletteCount = 2;
 
@@ -34,16 +31,15 @@ private:
     void Animate() override;
 
     void SpinRoulettes();
-    Routine _PuzzleOut();
     Routine CheckRabbitDoor();
 
     Hinge RabbitDoor;
     std::array<Object*, RouletteCount> RabbitDoorButton;
     std::array<Roulette, RouletteCount> RabbitDoorRoller;
-    bool RabbitDoorPuzzleStart = false;
+    /// Cleared once the lock is found open, which freezes the buttons.
+    PuzzleView RabbitDoorPuzzle;
+    /// The door is swinging open.
     bool RabbitDoorPuzzleClear = false;
-    /// The lock has been found open, and the buttons are frozen.
-    bool RabbitDoorPuzzleStop = false;
     /// Seconds since the roulettes last ticked.
     float RabbitDoorRolled = 0;
     RocketGame rockets_;

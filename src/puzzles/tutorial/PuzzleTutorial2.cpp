@@ -42,15 +42,16 @@ PuzzleTutorial2::PuzzleTutorial2(Object& room, int stage)
       Door{MakeDoor(room, 0), MakeDoor(room, 1), MakeDoor(room, 2), MakeDoor(room, Trunk)},
       ClasicCarCase(Part("ClasicCarCase")),
       Lid{Part("ClasicCarCase/Lid"), LidRot[0], LidRot[1], SwingRate},
-      Button(Parts<Code.size()>("ClasicCarCase/Lid/", MakeDial)) {}
+      Button(Parts<Code.size()>("ClasicCarCase/Lid/", MakeDial)),
+      Puzzle(*this, {.Pose = CaseView, .Entry = &Lid.Part, .Inner = PartsOf(Button)}) {}
 
 void PuzzleTutorial2::RestoreRoom() {
     for (Hinge& door : Door) door.Set(false);
     Lid.Set(false);
     for (DigitRoller& dial : Button) dial.Set(0);
     CanTutorialStart = true;
-    PuzzleClear = FirstPuzzleIn = false;
-    ShowView(false);
+    FirstPuzzleIn = false;
+    SetTouchable(Door[Trunk].Part, true);
 }
 
 Routine PuzzleTutorial2::TutorialSetting() {
@@ -91,31 +92,21 @@ void PuzzleTutorial2::EndLesson() {
     ClearSound.SoundOn();
 }
 
-void PuzzleTutorial2::PuzzleIn() {
-    if (PuzzleClear || !EnterView(CaseView)) return;
-    ShowView(true);
-    // The lid can be tapped under a trunk that is swinging shut, which would then hide the dials.
-    Door[Trunk].IsOpen = true;
-}
-
 void PuzzleTutorial2::PuzzleOut() {
-    if (FirstPuzzleIn && LeaveView()) ShowView(false);
-}
-
-void PuzzleTutorial2::ShowView(bool open) {
-    PuzzleStart = open;
-    SetTouchable(Lid.Part, !open);
-    SetTouchable(Door[Trunk].Part, !open);
-    for (const DigitRoller& dial : Button) SetTouchable(dial.Part, open);
+    if (FirstPuzzleIn && Puzzle.Leave()) SetTouchable(Door[Trunk].Part, true);
 }
 
 void PuzzleTutorial2::OnTap(Object& hit) {
     for (Hinge& door : Door) door.ToggleIfHit(hit);
-    if (&hit == &Lid.Part && !PuzzleClear) {
-        PuzzleIn();
+    if (&hit == &Lid.Part && !Puzzle.IsCleared()) {
+        if (Puzzle.Enter()) {
+            SetTouchable(Door[Trunk].Part, false);
+            // The lid can be tapped under a trunk that is swinging shut, which would then hide the dials.
+            Door[Trunk].IsOpen = true;
+        }
         if (std::exchange(CanTutorialStart, false)) TutorialType = SomeNeedAPuzzle;
     }
-    if (!PuzzleStart || !FirstPuzzleIn || Shows(Button, Code)) return;
+    if (!Puzzle.IsOpen() || !FirstPuzzleIn || Shows(Button, Code)) return;
     for (DigitRoller& dial : Button) {
         if (dial.AdvanceIfHit(hit) && Shows(Button, Code)) StartRoutine(CheckPuzzle());
     }
@@ -124,15 +115,15 @@ void PuzzleTutorial2::OnTap(Object& hit) {
 void PuzzleTutorial2::Animate() {
     for (Hinge& door : Door) door.Step();
     for (DigitRoller& dial : Button) dial.Step();
-    if (PuzzleClear) Lid.Step();
+    Lid.Step();
 }
 
 Routine PuzzleTutorial2::CheckPuzzle() {
     co_await Seconds(1);
+    Puzzle.SetCleared(true);
     PuzzleOut();
-    SetTouchable(Lid.Part, false);
     co_await Seconds(1.5f);
-    PuzzleClear = Lid.IsOpen = true;
+    Lid.IsOpen = true;
     PlaySound(ClasicCarCase);
 }
 

@@ -12,7 +12,6 @@ class PuzzleTutorial2 : public LessonController {
 public:
     PuzzleTutorial2(Object& room, int stage);
 
-    void PuzzleIn();
     void PuzzleOut() override;
 
 private:
@@ -22,7 +21,6 @@ private:
     void OnTap(Object& hit) override;
     void Animate() override;
 
-    void ShowView(bool open);
     Routine CheckPuzzle();
 
     std::array<Hinge, 4> Door;
@@ -31,8 +29,7 @@ private:
     std::array<DigitRoller, 4> Button;
     /// The first tap on the lid is still to come.
     bool CanTutorialStart = true;
-    bool PuzzleStart = false;
-    bool PuzzleClear = false;
+    PuzzleView Puzzle;
     /// The lesson has explained the lock, so the dials may be turned and the view left.
     bool FirstPuzzleIn = false;
 };
