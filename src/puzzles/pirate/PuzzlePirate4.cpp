@@ -34,7 +34,7 @@ constexpr std::array KeyRot{Quaternion{0.2705981f, -0.6532813f, 0.6532817f, 0.27
                             Quaternion{-0.6532815f, 0.6532817f, -0.2705979f, 0.270598f}};
 
 constexpr Quaternion KeepBoxTopOpenRot{-0.3538354f, 0.3519052f, -0.8542343f, -0.1457639f};
-constexpr std::array KeepBoxLockPos{Vector3{0, -0.1483021f, 0.08112284f}, Vector3{-0.0001f, -0.1664f, 0.0126f}};
+constexpr Vector3 KeepBoxLockFallenPos{-0.0001f, -0.1664f, 0.0126f};
 constexpr Quaternion KeepBoxLockFallenRot{0, -0.9238796f, 0, 0.3826834f};
 constexpr Quaternion KeepBoxLidOpenRot{-0.6726315f, -0.629841f, -0.2180984f, -0.3214034f};
 constexpr Quaternion BoxClipOpenRot{0.2388398f, -0.7218546f, 0.5766104f, 0.2990019f};
@@ -189,7 +189,7 @@ void PuzzlePirate4::RestoreKeepBox(bool open) {
     Key.Reset();
     Key.Part.SetRotation(KeyRot[0]);
     Key.Part.SetActive(!open);
-    KeepBoxLock.Part.SetLocalPosition(KeepBoxLockPos[open ? 1 : 0]);
+    KeepBoxLock.Part.SetLocalPosition(open ? KeepBoxLockFallenPos : KeepBoxLockOrigin);
     for (Hinge* hinge : {&KeepBoxTop, &KeepBoxLock, &KeepBoxLid, &BoxClip}) hinge->Set(open);
 }
 
@@ -214,7 +214,7 @@ void PuzzlePirate4::AnimateKey() {
             break;
         case KeyStep::LockDrops:
             StepOpen(KeepBoxLid);
-            if (HasWaited(0.5f) && SlideTowards(KeepBoxLock.Part, KeepBoxLockPos[1], /*speed=*/0.2f)) {
+            if (HasWaited(0.5f) && SlideTowards(KeepBoxLock.Part, KeepBoxLockFallenPos, /*speed=*/0.2f)) {
                 GoTo(KeyStep::LockTips);
             }
             break;

@@ -79,6 +79,8 @@ private:
 
     Hinge KeepBoxTop;
     Hinge KeepBoxLock;
+    /// Where the padlock hangs, as the room's file built it.
+    Vector3 KeepBoxLockOrigin = KeepBoxLock.Part.LocalPosition();
     Hinge KeepBoxLid;
     Hinge BoxClip;
 };
