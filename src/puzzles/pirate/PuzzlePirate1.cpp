@@ -40,7 +40,7 @@ void PuzzlePirate1::Restore() {
 
     const bool fired = GetHiddenItem[4];
     ClickerOn = FlagOn = fired;
-    ClickTime = 0;
+    Cannon.Stop();
     Pole.Set(fired);
     Fire.Set(fired);
     if (!fired) SetFlagWidth(FurledScale);
@@ -60,12 +60,14 @@ void PuzzlePirate1::OnTap(Object& hit) {
         ClickerOn = true;
         Fire.Set(true);
         PlaySound(Clicker);
+        Cannon = FireCannon();
     }
 }
 
 void PuzzlePirate1::Animate() {
     AnimateWheel();
-    if (ClickerOn) AnimateCannon();
+    if (ClickerOn) Fire.Step();
+    Cannon.Step();
 }
 
 void PuzzlePirate1::AnimateWheel() {
@@ -80,16 +82,16 @@ void PuzzlePirate1::AnimateWheel() {
     SetTouchable(Wheel, true);
 }
 
-void PuzzlePirate1::AnimateCannon() {
-    Fire.Step();
-    ClickTime += FrameTime;
-    if (ClickTime <= WickSeconds) return;
-    if (!FlagOn) {
-        FlagOn = Pole.IsOut = true;
-        StartRoutine(FlagSound());
-        Reveal(FlagShot);
-    }
-    if (Pole.Step()) SetFlagWidth(std::min(FlagScaX + FrameTime, 1.0f));
+Sequence PuzzlePirate1::FireCannon() {
+    co_await Seconds(WickSeconds);
+    FlagOn = Pole.IsOut = true;
+    StartRoutine(FlagSound());
+    Reveal(FlagShot);
+    co_await Until([this] { return Pole.Step(); });
+    co_await Until([this] {
+        SetFlagWidth(std::min(FlagScaX + FrameTime, 1.0f));
+        return FlagScaX == 1;
+    });
 }
 
 void PuzzlePirate1::SetFlagWidth(float scale) {

@@ -5,6 +5,7 @@
 #include "core/StageController.h"
 #include "puzzles/mechanisms/Flame.h"
 #include "puzzles/mechanisms/Hinge.h"
+#include "puzzles/mechanisms/Sequence.h"
 #include "puzzles/mechanisms/Slider.h"
 
 namespace Pellmire {
@@ -27,7 +28,8 @@ private:
 
     Piece MakePiece(int index) const;
     void AnimateWheel();
-    void AnimateCannon();
+    /// From the lit wick to the flag flying.
+    Sequence FireCannon();
     void SetFlagWidth(float scale);
     Routine FlagSound();
 
@@ -41,8 +43,7 @@ private:
     Object& Clicker;
     Flame Fire;
     bool ClickerOn = false;
-    /// Seconds for which the wick has burnt.
-    float ClickTime = 0;
+    Sequence Cannon;
     /// The camera has been sent to watch the flag.
     bool FlagOn = false;
     float FlagScaX = 0;

@@ -83,6 +83,7 @@ void PuzzlePirate4::OnTap(Object& hit) {
     if (&hit == &Key.Part && !KeyClick) {
         KeyClick = true;
         PlaySound(Key.Effect);
+        KeyMove = KeyIntoLock();
     }
 }
 
@@ -90,7 +91,7 @@ void PuzzlePirate4::Animate() {
     BookTop.Step();
     AnimatePistol();
     AnimateCompass();
-    if (KeyClick) AnimateKey();
+    KeyMove.Step();
 }
 
 // The pistol.
@@ -185,7 +186,7 @@ Routine PuzzlePirate4::CheckPuzzle() {
 void PuzzlePirate4::RestoreKeepBox(bool open) {
     KeyClick = open;
     CameraMoved = false;
-    GoTo(open ? KeyStep::Done : KeyStep::Vanish);
+    KeyMove.Stop();
     Key.Reset();
     Key.Part.SetRotation(KeyRot[0]);
     Key.Part.SetActive(!open);
@@ -193,61 +194,28 @@ void PuzzlePirate4::RestoreKeepBox(bool open) {
     for (Hinge* hinge : {&KeepBoxTop, &KeepBoxLock, &KeepBoxLid, &BoxClip}) hinge->Set(open);
 }
 
-void PuzzlePirate4::AnimateKey() {
-    switch (KeyMove) {
-        case KeyStep::Vanish:
-            if (Key.Vanish()) GoTo(KeyStep::Reappear);
-            break;
-        case KeyStep::Reappear:
-            Key.Part.SetRotation(KeyRot[1]);
-            if (Key.Reappear()) GoTo(KeyStep::PushIn);
-            if (!std::exchange(CameraMoved, true)) Reveal(KeyShot);
-            break;
-        case KeyStep::PushIn:
-            if (SlideTowards(Key.Part, KeyInLockPos, /*speed=*/0.3f)) GoTo(KeyStep::Rest);
-            break;
-        case KeyStep::Rest:
-            if (!HasWaited(0.5f)) break;
-            Key.Part.SetActive(false);
-            GoTo(KeyStep::LockDrops);
-            PlaySound(KeepBoxLock.Part);
-            break;
-        case KeyStep::LockDrops:
-            StepOpen(KeepBoxLid);
-            if (HasWaited(0.5f) && SlideTowards(KeepBoxLock.Part, KeepBoxLockFallenPos, /*speed=*/0.2f)) {
-                GoTo(KeyStep::LockTips);
-            }
-            break;
-        case KeyStep::LockTips:
-            StepOpen(KeepBoxLock);
-            if (!HasWaited(1)) break;
-            GoTo(KeyStep::HaspFalls);
-            PlaySound(BoxClip.Part);
-            break;
-        case KeyStep::HaspFalls:
-            StepOpen(BoxClip);
-            if (!HasWaited(1)) break;
-            GoTo(KeyStep::LidOpens);
-            PlaySound(KeepBoxTop.Part);
-            break;
-        case KeyStep::LidOpens:
-            StepOpen(KeepBoxTop);
-            if (HasWaited(3)) GoTo(KeyStep::Done);
-            break;
-        case KeyStep::Done:
-            break;
-    }
-}
+Sequence PuzzlePirate4::KeyIntoLock() {
+    co_await Until([this] { return Key.Vanish(); });
+    co_await Until([this] {
+        Key.Part.SetRotation(KeyRot[1]);
+        if (!std::exchange(CameraMoved, true)) Reveal(KeyShot);
+        return Key.Reappear();
+    });
+    co_await Until([this] { return SlideTowards(Key.Part, KeyInLockPos, /*speed=*/0.3f); });
+    co_await Seconds(0.5f);
 
-/// Counts this frame towards the step's time.
-bool PuzzlePirate4::HasWaited(float seconds) {
-    KeyMoveTime += FrameTime;
-    return KeyMoveTime > seconds;
-}
-
-void PuzzlePirate4::GoTo(KeyStep step) {
-    KeyMove = step;
-    KeyMoveTime = 0;
+    Key.Part.SetActive(false);
+    PlaySound(KeepBoxLock.Part);
+    co_await During(0.5f, [this](float) { StepOpen(KeepBoxLid); });
+    co_await Until([this] {
+        StepOpen(KeepBoxLid);
+        return SlideTowards(KeepBoxLock.Part, KeepBoxLockFallenPos, /*speed=*/0.2f);
+    });
+    co_await During(1, [this](float) { StepOpen(KeepBoxLock); });
+    PlaySound(BoxClip.Part);
+    co_await During(1, [this](float) { StepOpen(BoxClip); });
+    PlaySound(KeepBoxTop.Part);
+    co_await During(3, [this](float) { StepOpen(KeepBoxTop); });
 }
 
 }  // namespace Pellmire

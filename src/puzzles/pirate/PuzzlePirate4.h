@@ -2,11 +2,10 @@
 // compass, once its three rings show one needle, gives up the key to the strongbox with object 4.
 #pragma once
 
-#include <cstdint>
-
 #include "core/StageController.h"
 #include "puzzles/mechanisms/DigitRoller.h"
 #include "puzzles/mechanisms/Hinge.h"
+#include "puzzles/mechanisms/Sequence.h"
 #include "puzzles/mechanisms/Slider.h"
 #include "puzzles/mechanisms/Teleport.h"
 
@@ -18,19 +17,6 @@ public:
 
 private:
     static constexpr std::size_t RollerTotal = 3;
-
-    /// From the tap on the key to the open strongbox.
-    enum class KeyStep : std::uint8_t {
-        Vanish,
-        Reappear,
-        PushIn,
-        Rest,
-        LockDrops,
-        LockTips,
-        HaspFalls,
-        LidOpens,
-        Done
-    };
 
     void Restore() override;
     void OnTap(Object& hit) override;
@@ -47,9 +33,8 @@ private:
     Routine CheckPuzzle();
 
     void RestoreKeepBox(bool open);
-    void AnimateKey();
-    bool HasWaited(float seconds);
-    void GoTo(KeyStep step);
+    /// From the tap on the key to the open strongbox.
+    Sequence KeyIntoLock();
 
     Hinge BookTop;
 
@@ -73,8 +58,7 @@ private:
 
     Teleport Key;
     bool KeyClick = false;
-    KeyStep KeyMove = KeyStep::Vanish;
-    float KeyMoveTime = 0;
+    Sequence KeyMove;
     bool CameraMoved = false;
 
     Hinge KeepBoxTop;

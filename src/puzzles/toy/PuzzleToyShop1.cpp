@@ -60,8 +60,8 @@ void PuzzleToyShop1::RestoreCube() {
     ToyRcCar.Set(done);
     BlockCube1.Reset();
     if (done) BlockCube1.Part.SetLocalPosition(BlockCube1Pos[2]);
-    BlockCube1Moved = done ? CubeStep::Done : CubeStep::Waiting;
-    BlockCube1MoveTime = 0;
+    BlockCube1Moved = done;
+    BlockCube1Move.Stop();
     for (Object* sticker : Sticker) sticker->SetActive(!done);
     ToyObject.SetActive(false);
 }
@@ -94,9 +94,10 @@ void PuzzleToyShop1::OnTap(Object& hit) {
         PlaySound(hit);
         PlaySound(ToyRcCar.Part);
     }
-    if (&hit == &BlockCube1.Part && CarMove && BlockCube1Moved == CubeStep::Waiting) {
-        BlockCube1Moved = CubeStep::Vanishing;
+    if (&hit == &BlockCube1.Part && CarMove && !BlockCube1Moved) {
+        BlockCube1Moved = true;
         PlaySound(BlockCube1.Effect);
+        BlockCube1Move = SendCubeHome();
     }
 }
 
@@ -124,35 +125,21 @@ void PuzzleToyShop1::Animate() {
         ToyRcCar.Step();
         JoysticFR.Step();
     }
-    MoveCube();
+    BlockCube1Move.Step();
     MoveRing();
 }
 
-void PuzzleToyShop1::MoveCube() {
-    switch (BlockCube1Moved) {
-        case CubeStep::Vanishing:
-            if (BlockCube1.Vanish()) BlockCube1Moved = CubeStep::Reappearing;
-            break;
-        case CubeStep::Reappearing:
-            if (!std::exchange(CameraMoved, true)) Reveal(TrayShot);
-            if (BlockCube1.Reappear()) BlockCube1Moved = CubeStep::Hovering;
-            break;
-        case CubeStep::Hovering:
-            BlockCube1MoveTime += FrameTime;
-            if (BlockCube1MoveTime > HoverSeconds) BlockCube1Moved = CubeStep::Sinking;
-            break;
-        case CubeStep::Sinking:
-            if (SlideTowards(BlockCube1.Part, BlockCube1Pos[2], /*speed=*/0.3f)) BlockCube1Moved = CubeStep::Seated;
-            break;
-        case CubeStep::Seated:
-            for (Object* sticker : Sticker) sticker->SetActive(false);
-            ToyObject.SetActive(true);
-            BlockCube1Moved = CubeStep::Done;
-            break;
-        case CubeStep::Waiting:
-        case CubeStep::Done:
-            break;
-    }
+Sequence PuzzleToyShop1::SendCubeHome() {
+    co_await Until([this] { return BlockCube1.Vanish(); });
+    co_await Until([this] {
+        if (!std::exchange(CameraMoved, true)) Reveal(TrayShot);
+        return BlockCube1.Reappear();
+    });
+    co_await Seconds(HoverSeconds);
+    co_await Until([this] { return SlideTowards(BlockCube1.Part, BlockCube1Pos[2], /*speed=*/0.3f); });
+    co_await NextFrame();
+    for (Object* sticker : Sticker) sticker->SetActive(false);
+    ToyObject.SetActive(true);
 }
 
 void PuzzleToyShop1::MoveRing() {

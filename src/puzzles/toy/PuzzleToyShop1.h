@@ -6,6 +6,7 @@
 
 #include "core/StageController.h"
 #include "puzzles/mechanisms/Hinge.h"
+#include "puzzles/mechanisms/Sequence.h"
 #include "puzzles/mechanisms/Slider.h"
 #include "puzzles/mechanisms/Teleport.h"
 
@@ -20,7 +21,6 @@ private:
     static constexpr int PinCount = 3;
     static constexpr int RingCount = 6;
 
-    enum class CubeStep { Waiting, Vanishing, Reappearing, Hovering, Sinking, Seated, Done };
     enum class RingPhase { Idle, Lifting, Held, Crossing, Lowering };
 
     void Restore() override;
@@ -28,7 +28,8 @@ private:
     void Animate() override;
 
     void RestoreCube();
-    void MoveCube();
+    /// The cube's way home, from the tap to object 3.
+    Sequence SendCubeHome();
 
     void RestoreRings();
     /// Takes the pin's top ring, or puts the held one on it. False if the pin has no room for it.
@@ -46,9 +47,9 @@ private:
     /// The two halves of a picture of object 3: on the cube, and on the block beside its seat.
     std::array<Object*, 2> Sticker;
     Object& ToyObject;
-    CubeStep BlockCube1Moved = CubeStep::Waiting;
-    /// Seconds spent hovering.
-    float BlockCube1MoveTime = 0;
+    /// The cube has been sent home.
+    bool BlockCube1Moved = false;
+    Sequence BlockCube1Move;
     bool CameraMoved = false;
 
     std::array<Object*, PinCount> RingPin;
