@@ -78,6 +78,50 @@ parts:
     EXPECT_TRUE(IsNear(LooksInWorld(room.Child("Key")).Centre(), {2, -1, 0}));
 }
 
+TEST_F(SceneFormat, AFrameCanBeGivenInTheRoomsOwnFrame) {
+    // A stage's placement: z up, front -y, and tiny local units under an arm that is turned and squashed.
+    const Pose placement{{0, -10, 0}, Quaternion::Euler({270, 225, 0}), Vector3(50)};
+    const Vector3 inRoom(0.1f, -0.05f, 0.02f);
+    const Quaternion turnInRoom = Quaternion::Euler({0, 90, 30});
+    const auto room = [&](const std::string& hand) -> Object& {
+        return Build(R"(
+parts:
+  - name: Arm
+    at: [3, 2, 1]
+    frame: {rotation: [0, 0, 40], local-scale: [2, 1, 0.5]}
+    parts:
+      - {name: Hand, box: 1, frame: )" +
+                         hand + R"(}
+      - {name: Foot, box: 1, at: [1, 2, 3], frame: {room-position: [~, ~, 0]}})",
+                     placement);
+    };
+    const auto written = [](auto... numbers) {
+        std::string text;
+        ((text += (text.empty() ? "[" : ", ") + std::to_string(numbers)), ...);
+        return text + "]";
+    };
+    const Vector3 world = TransformPoint(placement.ToMatrix(), inRoom);
+    const Quaternion turn = placement.Rotation * turnInRoom;
+
+    const Object& byRoom = room("{room-position: " + written(inRoom.x, inRoom.y, inRoom.z) +
+                                ", room-rotation: " + written(0, 90, 30) + "}")
+                               .Child("Arm/Hand");
+    const Object& byWorld = room("{position: " + written(world.x, world.y, world.z) +
+                                 ", rotation: " + written(turn.x, turn.y, turn.z, turn.w) + "}")
+                                .Child("Arm/Hand");
+    for (const Object* hand : {&byRoom, &byWorld}) {
+        EXPECT_TRUE(IsNear(hand->Position(), world, 1e-4f));
+        EXPECT_LT(Angle(hand->Rotation(), turn), 0.01f);
+        EXPECT_TRUE(IsNear(LooksInWorld(*hand).Min, world - Vector3(0.5f), 0.01f));
+    }
+    EXPECT_TRUE(IsNear(byRoom.LocalPosition(), byWorld.LocalPosition(), 1e-5f));
+
+    // "~" keeps what the rest of the entry gives.
+    const Object& foot = byRoom.Child("../Foot");
+    const Vector3 footInRoom = TransformPoint(Inverse(placement.ToMatrix()), Vector3(3, 2, 1) + Vector3(1, 2, 3));
+    EXPECT_TRUE(IsNear(foot.Position(), TransformPoint(placement.ToMatrix(), {footInRoom.x, footInRoom.y, 0}), 1e-4f));
+}
+
 TEST_F(SceneFormat, ExpressionsCompareAndCombine) {
     const std::pair<const char*, float> sums[] = {
         {"1 + 2 * 3", 7},
@@ -173,6 +217,8 @@ TEST_F(SceneFormat, AMistakeNamesFileLineAndKey) {
         {"{box: 1, if: 1 = 1}", "write \"==\""},
         {"{box: 1, if: 1 and}", ".yaml:2: if: \"1 and\" is not a number"},
         {"{box: 1 <}", ".yaml:2: box: \"1 <\" is not a number"},
+        {"{name: A, frame: {position: 0, room-position: 0}}", ".yaml:2: room-position: cannot go with \"position\""},
+        {"{name: A, frame: {room-rotation: 0, local-rotation: 0}}", ".yaml:2: room-rotation: cannot go with"},
         {"{tube: [[0, 0], [1, 1]]}", ".yaml:2: radius: expected a number"},
         {"{prop: nothing}", ".yaml:2: prop: there is no file"},
         {"{prop: loop, with: {size: 1}}", ".yaml:2: size: the file has no such parameter"},
