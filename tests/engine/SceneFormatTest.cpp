@@ -78,6 +78,92 @@ parts:
     EXPECT_TRUE(IsNear(LooksInWorld(room.Child("Key")).Centre(), {2, -1, 0}));
 }
 
+TEST_F(SceneFormat, AFrameCanBeGivenInTheRoomsOwnFrame) {
+    // A stage's placement: z up, front -y, and tiny local units under an arm that is turned and squashed.
+    const Pose placement{{0, -10, 0}, Quaternion::Euler({270, 225, 0}), Vector3(50)};
+    const Vector3 inRoom(0.1f, -0.05f, 0.02f);
+    const Quaternion turnInRoom = Quaternion::Euler({0, 90, 30});
+    const auto room = [&](const std::string& hand) -> Object& {
+        return Build(R"(
+parts:
+  - name: Arm
+    at: [3, 2, 1]
+    frame: {rotation: [0, 0, 40], local-scale: [2, 1, 0.5]}
+    parts:
+      - {name: Hand, box: 1, frame: )" +
+                         hand + R"(}
+      - {name: Foot, box: 1, at: [1, 2, 3], frame: {room-position: [~, ~, 0]}})",
+                     placement);
+    };
+    const auto written = [](auto... numbers) {
+        std::string text;
+        ((text += (text.empty() ? "[" : ", ") + std::to_string(numbers)), ...);
+        return text + "]";
+    };
+    const Vector3 world = TransformPoint(placement.ToMatrix(), inRoom);
+    const Quaternion turn = placement.Rotation * turnInRoom;
+
+    const Object& byRoom = room("{room-position: " + written(inRoom.x, inRoom.y, inRoom.z) +
+                                ", room-rotation: " + written(0, 90, 30) + "}")
+                               .Child("Arm/Hand");
+    const Object& byWorld = room("{position: " + written(world.x, world.y, world.z) +
+                                 ", rotation: " + written(turn.x, turn.y, turn.z, turn.w) + "}")
+                                .Child("Arm/Hand");
+    for (const Object* hand : {&byRoom, &byWorld}) {
+        EXPECT_TRUE(IsNear(hand->Position(), world, 1e-4f));
+        EXPECT_LT(Angle(hand->Rotation(), turn), 0.01f);
+        EXPECT_TRUE(IsNear(LooksInWorld(*hand).Min, world - Vector3(0.5f), 0.01f));
+    }
+    EXPECT_TRUE(IsNear(byRoom.LocalPosition(), byWorld.LocalPosition(), 1e-5f));
+
+    // "~" keeps what the rest of the entry gives.
+    const Object& foot = byRoom.Child("../Foot");
+    const Vector3 footInRoom = TransformPoint(Inverse(placement.ToMatrix()), Vector3(3, 2, 1) + Vector3(1, 2, 3));
+    EXPECT_TRUE(IsNear(foot.Position(), TransformPoint(placement.ToMatrix(), {footInRoom.x, footInRoom.y, 0}), 1e-4f));
+}
+
+TEST_F(SceneFormat, ExpressionsCompareAndCombine) {
+    const std::pair<const char*, float> sums[] = {
+        {"1 + 2 * 3", 7},
+        {"(1 + 2) * -3 % 4", -1},
+        {"2 == 2", 1},
+        {"2 != 2", 0},
+        {"1 < 2", 1},
+        {"2 <= 2", 1},
+        {"3 > 3", 0},
+        {"3 >= 3", 1},
+        {"1 + 2 == 3", 1},
+        {"2 * ($two > 1) + 1", 3},
+        {"$x == 0.1", 1},
+        {"$x * 10 == 1", 1},
+        {"abs($two - 5) == 3", 1},
+        {"1 == 1 and 2 < 1", 0},
+        {"0 or 0.5", 1},
+        {"1 or 1 and 0", 1},
+        {"(1 or 1) and 0", 0},
+        {"not 0", 1},
+        {"not not 3", 1},
+        {"not 1 == 2", 1},
+        {"not $yes or $no", 0},
+        {"$yes and $notes > 3", 1},
+    };
+    std::string file = "let: {two: 2, x: 0.1, yes: true, no: false, notes: 4}\nparts:\n";
+    for (std::size_t i = 0; i < std::size(sums); ++i) {
+        file += "  - {name: \"" + std::to_string(i) + "\", at: [" + sums[i].first + ", 0, 0]}\n";
+    }
+    file += "  - {name: Kept, if: $two >= 2 and not $no}\n  - {name: Left, if: $two < 2 or $no}\n";
+    file += "  - {name: \"Big$($two > 1)\"}\n  - {name: \"Row$i\", if: $i != 1, row: {count: 3, step: 1}}\n";
+    const Object& room = Build(file);
+    for (std::size_t i = 0; i < std::size(sums); ++i) {
+        EXPECT_EQ(room.Child(static_cast<int>(i)).Position().x, sums[i].second) << sums[i].first;
+    }
+    EXPECT_TRUE(room.TryChild("Kept"));
+    EXPECT_FALSE(room.TryChild("Left"));
+    EXPECT_TRUE(room.TryChild("Big1"));
+    EXPECT_TRUE(room.TryChild("Row0") && room.TryChild("Row2"));
+    EXPECT_FALSE(room.TryChild("Row1"));
+}
+
 TEST_F(SceneFormat, PropsTakeParametersAndRepeatsCountTheirCopies) {
     assets.Put("props/post.yaml", "{params: {height: 1, half: $height / 2}, box: [1, $height, 1], at: [0, $half, 0]}");
     const Object& room = Build(R"(
@@ -123,6 +209,16 @@ TEST_F(SceneFormat, AMistakeNamesFileLineAndKey) {
         {"{box: 1, ball: 1}", ".yaml:2: ball: cannot go with"},
         {"{box: [1, $wide, 1]}", ".yaml:2: box: unknown parameter"},
         {"{ball: 1 / 0}", ".yaml:2: ball: "},
+        {"{box: 1, if: sqrt(0 - 1) > 0}", ".yaml:2: if: \"sqrt(0 - 1) > 0\" is out of range"},
+        {"{box: 1, if: not $lid}", ".yaml:2: if: unknown parameter \"$lid\""},
+        {"{box: 1, if: 0 < 1 < 2}", ".yaml:2: if: \"0 < 1 < 2\" compares more than two things"},
+        {"{box: 1, if: 1 && 1}", ".yaml:2: if: \"1 && 1\" has \"&&\"; write \"and\""},
+        {"{box: 1, if: 1 || 0}", "write \"or\""},
+        {"{box: 1, if: 1 = 1}", "write \"==\""},
+        {"{box: 1, if: 1 and}", ".yaml:2: if: \"1 and\" is not a number"},
+        {"{box: 1 <}", ".yaml:2: box: \"1 <\" is not a number"},
+        {"{name: A, frame: {position: 0, room-position: 0}}", ".yaml:2: room-position: cannot go with \"position\""},
+        {"{name: A, frame: {room-rotation: 0, local-rotation: 0}}", ".yaml:2: room-rotation: cannot go with"},
         {"{tube: [[0, 0], [1, 1]]}", ".yaml:2: radius: expected a number"},
         {"{prop: nothing}", ".yaml:2: prop: there is no file"},
         {"{prop: loop, with: {size: 1}}", ".yaml:2: size: the file has no such parameter"},

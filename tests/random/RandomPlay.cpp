@@ -18,14 +18,9 @@ namespace {
 constexpr int LongestBoutSteps = 5000;
 constexpr std::array Ratios{19.5f / 9, 19.5f / 9, 16.0f / 9, 21.0f / 9, 4.0f / 3};
 
-struct Room {
-    bool Timed;
-    int Number;
-};
-
-std::vector<Room> PlayableRooms() {
+std::vector<PlayedRoom> PlayableRooms() {
     const Assets assets("assets");
-    std::vector<Room> rooms;
+    std::vector<PlayedRoom> rooms;
     for (int stage = 0; stage < StageCount; ++stage) {
         if (StageExists(assets, stage)) rooms.push_back({false, stage});
     }
@@ -50,7 +45,7 @@ SaveData AnyRecord(Dice& dice) {
 
 class RandomPlayer {
 public:
-    RandomPlayer(int seed, Room room, Coverage& coverage, bool narrate)
+    RandomPlayer(int seed, PlayedRoom room, Coverage& coverage, bool narrate)
         : dice_(seed), room_(room), coverage_(coverage), narrate_(narrate), player_(Options(seed)) {
         watch_.Launched(Record());
         player_.BeforeStep = [this] {
@@ -235,7 +230,7 @@ private:
     }
 
     Dice dice_;
-    Room room_;
+    PlayedRoom room_;
     Coverage& coverage_;
     bool narrate_;
     bool scripted_ = dice_.OneIn(2);
@@ -273,9 +268,13 @@ int PlayableRoomCount() {
     return static_cast<int>(PlayableRooms().size());
 }
 
+PlayedRoom RoomOfSeed(int seed) {
+    const std::vector<PlayedRoom> rooms = PlayableRooms();
+    return rooms.at(seed % rooms.size());
+}
+
 void PlayAtRandom(const Outing& outing, Coverage& coverage) {
-    const std::vector<Room> rooms = PlayableRooms();
-    RandomPlayer(outing.Seed, rooms.at(outing.Seed % rooms.size()), coverage, outing.Narrate).Play(outing.Bouts);
+    RandomPlayer(outing.Seed, RoomOfSeed(outing.Seed), coverage, outing.Narrate).Play(outing.Bouts);
 }
 
 }  // namespace Pellmire

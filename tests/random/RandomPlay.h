@@ -14,8 +14,16 @@ struct Outing {
     bool Narrate = false;
 };
 
+/// A stage or a room of the time-attack mode.
+struct PlayedRoom {
+    bool Timed;
+    int Number;
+};
+
 /// How many stages and time rooms there are to play. Seeds take them in turn: the stages first.
 int PlayableRoomCount();
+/// The room in which a seed mostly plays, and which it finishes.
+PlayedRoom RoomOfSeed(int seed);
 
 /// Throws at the first fault, which the same seed shows again. Adds to the coverage even then; "steps: random" and
 /// "steps: recovery" count every step once.

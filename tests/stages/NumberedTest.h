@@ -4,8 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 namespace Pellmire {
+
+/// "Stage03": two digits at least, so that a filter such as "*Stage03*" finds no other stage.
+inline std::string Numbered(const std::string& kind, int number) {
+    return kind + (number < 10 ? "0" : "") + std::to_string(number);
+}
 
 inline void AddNumberedTest(const char* suite, const std::string& kind, int number, const std::function<void()>& body) {
     struct Test : testing::Test {
@@ -13,7 +19,7 @@ inline void AddNumberedTest(const char* suite, const std::string& kind, int numb
         void TestBody() override { Body(); }
         std::function<void()> Body;
     };
-    const std::string name = kind + (number < 10 ? "0" : "") + std::to_string(number);
+    const std::string name = Numbered(kind, number);
     testing::RegisterTest(suite, name.c_str(), nullptr, nullptr, __FILE__, __LINE__,
                           [body]() -> testing::Test* { return new Test(body); });
 }

@@ -1,4 +1,4 @@
-// One seed of random play in every room. `make soak` goes on from here.
+// One seed of random play in every room, named by both, as "RandomPlay.Stage07Seed07". `make soak` goes on from here.
 
 #include "random/RandomPlay.h"
 
@@ -9,7 +9,9 @@ namespace {
 
 const bool Registered = [] {
     for (int seed = 0, rooms = PlayableRoomCount(); seed < rooms; ++seed) {
-        AddNumberedTest("RandomPlay", "Seed", seed, [seed] {
+        const PlayedRoom room = RoomOfSeed(seed);
+        const std::string kind = Numbered(room.Timed ? "TimeRoom" : "Stage", room.Number) + "Seed";
+        AddNumberedTest("RandomPlay", kind, seed, [seed] {
             Coverage coverage;
             PlayAtRandom({.Seed = seed, .Bouts = 2}, coverage);
         });

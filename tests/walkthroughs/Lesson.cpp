@@ -1,5 +1,7 @@
 #include "walkthroughs/Lesson.h"
 
+#include "core/InputManager.h"
+#include "engine/scene/Camera.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 
@@ -21,6 +23,11 @@ int LitLabel(Player& player) {
 
 void WaitForLabel(Player& player, int label) {
     player.WaitUntil([&] { return LitLabel(player) == label; }, "the lesson's label " + std::to_string(label));
+}
+
+Vector2 PointOf(Player& player, int slot) {
+    const Camera& camera = *InputManager::instance->MainCamera;
+    return Vector2(camera.WorldToScreenPoint(player.Item(slot).Position() + Vector3(0, 1.5f, 0)));
 }
 
 }  // namespace Pellmire

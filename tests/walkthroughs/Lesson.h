@@ -12,4 +12,7 @@ void PressNext(Player& player, int times = 1);
 int LitLabel(Player& player);
 void WaitForLabel(Player& player, int label);
 
+/// Where the middle of one of the five objects is on the screen, for the taps that the lessons' tests aim by hand.
+Vector2 PointOf(Player& player, int slot);
+
 }  // namespace Pellmire

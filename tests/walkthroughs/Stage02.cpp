@@ -1,4 +1,4 @@
-#include "walkthroughs/Car.h"
+#include "walkthroughs/Stage02.h"
 #include "walkthroughs/Lesson.h"
 #include "walkthroughs/Walkthrough.h"
 

@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "walkthroughs/Spaceship.h"
+#include "walkthroughs/Stage12.h"
 #include "walkthroughs/Walkthrough.h"
 
 namespace Pellmire {

@@ -17,6 +17,12 @@ std::string Written(Vector3 vector, int decimals = 2) {
     return text.data();
 }
 
+/// As a file writes a frame: a position, and a rotation as Euler angles and as a quaternion (x, y, z, w).
+void PrintPose(const char* frame, Vector3 position, Quaternion rotation, int decimals) {
+    std::printf("    %-5s at %s, turned %s = [%.7f, %.7f, %.7f, %.7f]\n", frame, Written(position, decimals).c_str(),
+                Written(rotation.EulerAngles()).c_str(), rotation.x, rotation.y, rotation.z, rotation.w);
+}
+
 }  // namespace
 
 void PrintView(const CameraPose& view) {
@@ -40,14 +46,18 @@ void PrintHinge(Quaternion shut, Quaternion opened) {
 }
 
 void PrintFrames(Object& room) {
+    const Matrix toRoom = Inverse(room.WorldMatrix());
     room.ForEach([&](const Object& object) {
         const Matrix& world = object.WorldMatrix();
         const Model* model = object.TryGet<Model>();
-        std::printf("%s: at %s, local %s, one local unit x %s y %s z %s, %zu triangles\n",
-                    object.Path().substr(room.Parent()->Path().size() + 1).c_str(), Written(world[3]).c_str(),
-                    Written(object.LocalPosition(), 4).c_str(), Written(world[0], 1).c_str(),
-                    Written(world[1], 1).c_str(), Written(world[2], 1).c_str(),
-                    model ? model->Shape->TriangleCount() : 0);
+        std::printf("%s: %zu triangles, one local unit x %s y %s z %s\n",
+                    object.Path().substr(room.Parent()->Path().size() + 1).c_str(),
+                    model ? model->Shape->TriangleCount() : 0, Written(world[0], 1).c_str(),
+                    Written(world[1], 1).c_str(), Written(world[2], 1).c_str());
+        const Quaternion inRoom = room.Rotation().Inverse() * object.Rotation();
+        PrintPose("world", object.Position(), object.Rotation(), 3);
+        PrintPose("local", object.LocalPosition(), object.LocalRotation(), 4);
+        if (&object != &room) PrintPose("room", TransformPoint(toRoom, object.Position()), inRoom, 4);
     });
 }
 

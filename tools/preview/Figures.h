@@ -14,7 +14,8 @@ struct Mesh;
 void PrintView(const CameraPose& view);
 /// The axis and angle of the turn from one world rotation to another.
 void PrintHinge(Quaternion shut, Quaternion opened);
-/// Each object's position, axes and triangles, in the world and in its parent.
+/// Each object's triangles, its axes, and its pose in the world, in its parent and in the room's root: the three
+/// frames in which a file may give it.
 void PrintFrames(Object& room);
 void PrintMesh(const std::string& name, const Mesh& mesh);
 

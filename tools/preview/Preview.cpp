@@ -18,7 +18,7 @@ constexpr const char* Usage = R"(preview COMMAND [OPTIONS]
     --pose POSE         instead, what a 21:9 phone sees from a rig pose; give several for a row
     --look POSE         instead, a large square picture as wide as a phone's; give several for a grid
     --colliders --axes  draw colliders in place of looks; draw each object's axes
-    --frames            print each object's position and axes
+    --frames            print each object's axes, and its pose in the world, its parent and the room
     --objects FIRST     fill a time room's spots from this object on (default 0); --empty leaves them free
   prop NAME...          one prop from four sides, or several side by side
   objects [FIRST LAST]  the time-attack objects' icons

@@ -51,6 +51,7 @@ bool IsPositionKey(std::string_view key) {
 
 void Builder::BuildInto(const Field& file, Object& into, const std::optional<Pose>& placement) {
     placement_ = placement;
+    room_ = &into;
     Place place{&bodies_.emplace_back(Body{&into})};
     if (const Object* parent = into.Parent()) {
         place.Frame = parent->WorldMatrix();

@@ -79,6 +79,8 @@ private:
 
     Resources& resources_;
     std::optional<Pose> placement_;
+    /// The object that the file is built into; "room-position" and "room-rotation" are in its frame.
+    Object* room_ = nullptr;
     std::deque<Scope> scopes_;
     std::deque<Body> bodies_;
     std::vector<std::pair<Component*, Field>> components_;

@@ -14,6 +14,18 @@ Quaternion ReadRotation(const Field& field) {
     return Quaternion{field.At(0).Number(), field.At(1).Number(), field.At(2).Number(), field.At(3).Number()};
 }
 
+/// The one of these keys that the frame gives, if it gives any: two positions or two rotations would contradict.
+Field OnlyOne(const Field& frame, std::initializer_list<std::string_view> keys) {
+    Field found;
+    for (const std::string_view key : keys) {
+        const Field value = frame[key];
+        if (!value) continue;
+        if (found) value.Fail("cannot go with \"" + std::string(found.Key()) + "\"");
+        found = value;
+    }
+    return found;
+}
+
 /// A component written as "~" keeps its value.
 Vector3 ReadOver(const Field& field, Vector3 current) {
     return {field.At(0).Number(current.x), field.At(1).Number(current.y), field.At(2).Number(current.z)};
@@ -46,14 +58,28 @@ void Builder::BeginObject(const Entry& entry, Place& place, Role role) {
 
 void Builder::ApplyFrame(const Entry& entry, Object& object, Place& place) {
     const Field frame = entry["frame"];
-    frame.Allow({"position", "rotation", "local-position", "local-rotation", "local-scale"});
-    if (const Field rotation = frame["rotation"]) object.SetRotation(ReadRotation(rotation));
-    if (const Field rotation = frame["local-rotation"]) object.SetLocalRotation(ReadRotation(rotation));
-    if (const Field scale = frame["local-scale"]) object.SetLocalScale(scale.Vec3());
-    if (const Field at = frame["position"]) object.SetPosition(ReadOver(at, object.Position()));
-    if (const Field at = frame["local-position"]) object.SetLocalPosition(ReadOver(at, object.LocalPosition()));
+    frame.Allow(
+        {"position", "rotation", "local-position", "local-rotation", "local-scale", "room-position", "room-rotation"});
+    const Field rotation = OnlyOne(frame, {"rotation", "local-rotation", "room-rotation"});
+    const Field position = OnlyOne(frame, {"position", "local-position", "room-position"});
+    if ((rotation.Key().starts_with("room") || position.Key().starts_with("room")) && &object == room_) {
+        frame.Fail("the top of the file is the room's own frame");
+    }
+    // The room's root as it is placed; its rotation, like any world rotation, ignores its scale.
+    const Matrix room = room_->WorldMatrix();
 
-    if (!frame["position"] && !frame["local-position"]) return;
+    if (rotation.Key() == "rotation") object.SetRotation(ReadRotation(rotation));
+    if (rotation.Key() == "local-rotation") object.SetLocalRotation(ReadRotation(rotation));
+    if (rotation.Key() == "room-rotation") object.SetRotation(room_->Rotation() * ReadRotation(rotation));
+    if (const Field scale = frame["local-scale"]) object.SetLocalScale(scale.Vec3());
+    if (position.Key() == "position") object.SetPosition(ReadOver(position, object.Position()));
+    if (position.Key() == "local-position") object.SetLocalPosition(ReadOver(position, object.LocalPosition()));
+    if (position.Key() == "room-position") {
+        const Vector3 inRoom = ReadOver(position, TransformPoint(Inverse(room), object.Position()));
+        object.SetPosition(TransformPoint(room, inRoom));
+    }
+
+    if (!position) return;
     if (entry["on"] || entry["drop"]) frame.Fail("a given position cannot go with \"on\" or \"drop\"");
     if (!entry["at"]) place.Frame[3] = Vector4(object.Position(), 1);
 }

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 #include "engine/content/Field.h"
 #include "engine/math/Random.h"
@@ -22,12 +23,16 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
+bool IsWordPart(char c) {
+    return IsLetter(c) || IsDigit(c);
+}
+
 class Reader {
 public:
     Reader(std::string_view text, const Scope& scope, const Field& place) : text_(text), scope_(scope), place_(place) {}
 
     float Whole() {
-        const double value = Sum();
+        const double value = Either();
         if (Peek() != '\0') Fail();
         return Checked(value);
     }
@@ -68,9 +73,18 @@ private:
         return true;
     }
 
+    /// A word such as "and", when it is not the start of a longer one.
+    bool TakeWord(std::string_view word) {
+        Peek();
+        const std::size_t end = at_ + word.size();
+        if (text_.substr(at_, word.size()) != word || (end < text_.size() && IsWordPart(text_[end]))) return false;
+        at_ = end;
+        return true;
+    }
+
     std::string_view Word() {
         const std::size_t start = at_;
-        while (IsLetter(Here()) || IsDigit(Here())) ++at_;
+        while (IsWordPart(Here())) ++at_;
         return text_.substr(start, at_ - start);
     }
 
@@ -79,6 +93,64 @@ private:
         if (!parameter) place_.Fail("unknown parameter \"$" + std::string(name) + "\"");
         return *parameter;
     }
+
+    // From the loosest binding to the tightest: or, and, not, comparisons, + -, * / %, then a sign and a factor.
+    // Logic and comparisons give 1 or 0; their operands are checked, so that a NaN or 1 / 0 is not silently false.
+
+    double Either() {
+        double value = Both();
+        while (TakeWord("or")) {
+            const bool left = IsTrue(value);
+            value = (IsTrue(Both()) || left) ? 1 : 0;
+        }
+        return value;
+    }
+
+    double Both() {
+        double value = Negation();
+        while (TakeWord("and")) {
+            const bool left = IsTrue(value);
+            value = (IsTrue(Negation()) && left) ? 1 : 0;
+        }
+        return value;
+    }
+
+    double Negation() {
+        if (!TakeWord("not")) return Comparison();
+        Deeper();
+        const double value = IsTrue(Negation()) ? 0 : 1;
+        --nesting_;
+        return value;
+    }
+
+    /// Compares as floats, the precision in which parameters are kept, so that "$x == 0.1" holds for x: 0.1.
+    using Comparator = bool (*)(float, float);
+
+    /// One comparison at most: "1 < $x < 3" would read as (1 < $x) < 3, so it asks for "and" instead.
+    double Comparison() {
+        const double left = Sum();
+        const Comparator compare = TakeComparator();
+        if (!compare) return left;
+        const double right = Sum();
+        if (TakeComparator()) Fail("compares more than two things; join the comparisons with \"and\"");
+        return compare(Checked(left), Checked(right)) ? 1 : 0;
+    }
+
+    Comparator TakeComparator() {
+        constexpr std::pair<std::string_view, Comparator> Written[] = {
+            {"==", [](float a, float b) { return a == b; }}, {"!=", [](float a, float b) { return a != b; }},
+            {"<=", [](float a, float b) { return a <= b; }}, {">=", [](float a, float b) { return a >= b; }},
+            {"<", [](float a, float b) { return a < b; }},   {">", [](float a, float b) { return a > b; }}};
+        Peek();
+        for (const auto& [mark, compare] : Written) {
+            if (!text_.substr(at_).starts_with(mark)) continue;
+            at_ += mark.size();
+            return compare;
+        }
+        return nullptr;
+    }
+
+    bool IsTrue(double value) const { return Checked(value) != 0; }
 
     double Sum() {
         double value = Product();
@@ -108,8 +180,12 @@ private:
         }
     }
 
+    void Deeper() {
+        if (++nesting_ > MaxNesting) Fail("is nested too deeply");
+    }
+
     double Factor() {
-        if (++nesting_ > MaxNesting) Fail();
+        Deeper();
         const double value = BareFactor();
         --nesting_;
         return value;
@@ -118,14 +194,18 @@ private:
     double BareFactor() {
         if (Take('-')) return -Factor();
         if (Take('(')) {
-            const double value = Sum();
+            const double value = Either();
             if (!Take(')')) Fail();
             return value;
         }
         if (Take('$')) {
             const std::string_view name = Word();
-            const std::optional<int> copy = scope_.FindCopy(name);
-            return copy ? static_cast<float>(*copy) : Parameter(name).Number();
+            if (const std::optional<int> copy = scope_.FindCopy(name)) return *copy;
+            const Field& parameter = Parameter(name);
+            // A flag given as true or false counts as 1 or 0, so that "not $lid" reads as it should.
+            const std::string* text = parameter.IsScalar() ? &parameter.Source()->Text : nullptr;
+            if (text && (*text == "true" || *text == "false")) return *text == "true" ? 1 : 0;
+            return parameter.Number();
         }
         return IsLetter(Here()) ? Function(Word()) : Literal();
     }
@@ -162,7 +242,24 @@ private:
         return static_cast<float>(value);
     }
 
-    [[noreturn]] void Fail() const { place_.Fail("\"" + std::string(text_) + "\" is not a number"); }
+    /// Names the spellings of other languages that an author may reach for.
+    [[noreturn]] void Fail() {
+        constexpr std::pair<std::string_view, std::string_view> Meant[] = {
+            {"&&", "and"}, {"||", "or"}, {"!", "not"}, {"=", "=="}};
+        Peek();
+        const std::string_view rest = text_.substr(at_);
+        const bool compares = rest.starts_with("==") || rest.starts_with("!=");
+        for (const auto& [written, meant] : Meant) {
+            if (!compares && rest.starts_with(written)) {
+                Fail("has \"" + std::string(written) + "\"; write \"" + std::string(meant) + "\"");
+            }
+        }
+        Fail("is not a number");
+    }
+
+    [[noreturn]] void Fail(const std::string& problem) const {
+        place_.Fail("\"" + std::string(text_) + "\" " + problem);
+    }
 
     std::string_view text_;
     const Scope& scope_;

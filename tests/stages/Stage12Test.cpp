@@ -5,14 +5,14 @@
 #include "core/InputManager.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Camera.h"
-#include "walkthroughs/Spaceship.h"
+#include "walkthroughs/Stage12.h"
 
 namespace Pellmire {
 namespace {
 
-class SpaceshipRoom : public testing::Test {
+class Stage12SpaceshipRoom : public testing::Test {
 protected:
-    SpaceshipRoom() { player.EnterStage(12); }
+    Stage12SpaceshipRoom() { player.EnterStage(12); }
 
     bool RabbitOpens() {
         player.Wait(5);
@@ -26,7 +26,7 @@ protected:
     Player player;
 };
 
-TEST_F(SpaceshipRoom, TheRabbitOpensOnlyWhileBothRoulettesStandOnAMark) {
+TEST_F(Stage12SpaceshipRoom, TheRabbitOpensOnlyWhileBothRoulettesStandOnAMark) {
     player.Tap("ToyRabbit/RabbitDoor");
     StopRoulette(player, 0, 7);
     StopRoulette(player, 1, 16);
@@ -44,7 +44,7 @@ TEST_F(SpaceshipRoom, TheRabbitOpensOnlyWhileBothRoulettesStandOnAMark) {
     EXPECT_TRUE(RabbitOpens());
 }
 
-TEST_F(SpaceshipRoom, LeavingDuringTheLockCheckStillOpensTheRabbit) {
+TEST_F(Stage12SpaceshipRoom, LeavingDuringTheLockCheckStillOpensTheRabbit) {
     // From outside, a tap on a button is a tap on the door.
     player.Aim("ToyRabbit/RabbitDoor");
     const Vector3 button = player.Part("ToyRabbit/RabbitDoor/0").Position();
@@ -58,7 +58,7 @@ TEST_F(SpaceshipRoom, LeavingDuringTheLockCheckStillOpensTheRabbit) {
     EXPECT_FALSE(player.Part("ToyRabbit/RabbitDoor").Get<Collider>().Enabled);
 }
 
-TEST_F(SpaceshipRoom, ARocketOnItsWayIsNotSentToASecondHole) {
+TEST_F(Stage12SpaceshipRoom, ARocketOnItsWayIsNotSentToASecondHole) {
     const Object& rocket = player.Part("ToyPlane/0");
     player.Tap(rocket);
     player.Wait(1.5f);
@@ -73,7 +73,7 @@ TEST_F(SpaceshipRoom, ARocketOnItsWayIsNotSentToASecondHole) {
     EXPECT_TRUE(player.Part("ToySpaceShip/5").Get<Collider>().Enabled);
 }
 
-TEST_F(SpaceshipRoom, AHoleChosenInMidFlightDoesNotCutTheNextFlightShort) {
+TEST_F(Stage12SpaceshipRoom, AHoleChosenInMidFlightDoesNotCutTheNextFlightShort) {
     player.Tap("ToyPlane/3");
     player.Wait(1);
     player.TapAt(InputManager::instance->MainCamera->WorldToScreenPoint(player.Part("ToySpaceShip/7").Position()));
@@ -86,7 +86,7 @@ TEST_F(SpaceshipRoom, AHoleChosenInMidFlightDoesNotCutTheNextFlightShort) {
               0.5f);
 }
 
-TEST_F(SpaceshipRoom, EveryRocketMeetsItsHoleAndTheAnswerIsDrawnAnewAtARestart) {
+TEST_F(Stage12SpaceshipRoom, EveryRocketMeetsItsHoleAndTheAnswerIsDrawnAnewAtARestart) {
     std::set<int> answers;
     for (int round = 0; round < 40 && (answers.size() < 2 || !answers.contains(7)); ++round) {
         // A restart in mid-turn must not leave the pivot askew.

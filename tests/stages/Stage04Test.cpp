@@ -7,7 +7,7 @@
 namespace Pellmire {
 namespace {
 
-TEST(CannonRoom, TheWheelWaitsForItsLastPieceToArrive) {
+TEST(Stage04CannonRoom, TheWheelWaitsForItsLastPieceToArrive) {
     Player player;
     player.EnterStage(4);
     for (const char* piece : {"Wheel/1", "Wheel/2", "Wheel/1"}) {
@@ -21,7 +21,7 @@ TEST(CannonRoom, TheWheelWaitsForItsLastPieceToArrive) {
     EXPECT_TRUE(player.CanReach("Wheel"));
 }
 
-TEST(CannonRoom, FiresOnceAndOnlyAfterTheCameraHasMoved) {
+TEST(Stage04CannonRoom, FiresOnceAndOnlyAfterTheCameraHasMoved) {
     Player player;
     player.EnterStage(4);
     const Vector2 wick = player.Aim("Cannon/Clicker");

@@ -1,4 +1,4 @@
-// The moves of the spaceship room.
+// Stage 12, the spaceship room: the moves that its tests share with its walkthrough.
 #pragma once
 
 #include "support/Player.h"

@@ -7,9 +7,9 @@
 namespace Pellmire {
 namespace {
 
-class TreasureGrotto : public testing::Test {
+class Stage06TreasureGrotto : public testing::Test {
 protected:
-    TreasureGrotto() { player.EnterStage(6); }
+    Stage06TreasureGrotto() { player.EnterStage(6); }
 
     /// Enters the view, and taps each dial so often, as fast as a finger can.
     void Dial(const std::array<int, 4>& taps) {
@@ -24,7 +24,7 @@ protected:
     Player player;
 };
 
-TEST_F(TreasureGrotto, TheDialsGoRoundKeepTheirPlacesAndOpenTheChestOnce) {
+TEST_F(Stage06TreasureGrotto, TheDialsGoRoundKeepTheirPlacesAndOpenTheChestOnce) {
     Dial({5, 7, 2, 6});
     EXPECT_EQ(player.State(), CurrentState::InPuzzle);
     player.LeaveView();
@@ -37,7 +37,7 @@ TEST_F(TreasureGrotto, TheDialsGoRoundKeepTheirPlacesAndOpenTheChestOnce) {
     EXPECT_FALSE(player.CanReach("SpinBoxBottom/Start"));
 }
 
-TEST_F(TreasureGrotto, TheCandleGoesOutWhenItHasBurntDownAndStaysOut) {
+TEST_F(Stage06TreasureGrotto, TheCandleGoesOutWhenItHasBurntDownAndStaysOut) {
     const Object& fire = player.Part("PirateSkull/Candle/Fire");
     player.Tap("PirateSkull/Candle");
     player.Wait(2);

@@ -7,9 +7,9 @@ namespace {
 
 using testing::IsEmpty;
 
-class BuggyRoom : public testing::Test {
+class Stage09BuggyRoom : public testing::Test {
 protected:
-    BuggyRoom() { player.EnterStage(9); }
+    Stage09BuggyRoom() { player.EnterStage(9); }
 
     void TapPins(std::string_view pins, float pause = 1.3f) { player.TapEach("ToyRingPin/RingPin#", pins, pause); }
 
@@ -40,7 +40,7 @@ protected:
     Player player;
 };
 
-TEST_F(BuggyRoom, AFullPinRefusesARingInSilenceAndTheRingStaysInHand) {
+TEST_F(Stage09BuggyRoom, AFullPinRefusesARingInSilenceAndTheRingStaysInHand) {
     TapPins("0");
     TapPins("02020");
     player.Sounds.clear();
@@ -55,7 +55,7 @@ TEST_F(BuggyRoom, AFullPinRefusesARingInSilenceAndTheRingStaysInHand) {
     EXPECT_EQ(Stack(0), "2");
 }
 
-TEST_F(BuggyRoom, NoRingIsTakenFromAnEmptyPinOrWhileAnotherMoves) {
+TEST_F(Stage09BuggyRoom, NoRingIsTakenFromAnEmptyPinOrWhileAnotherMoves) {
     TapPins("0");
     TapPins("1");
     const Vector2 first = player.Aim("ToyRingPin/RingPin0");
@@ -73,7 +73,7 @@ TEST_F(BuggyRoom, NoRingIsTakenFromAnEmptyPinOrWhileAnotherMoves) {
     EXPECT_EQ(Stack(1), "0");
 }
 
-TEST_F(BuggyRoom, LeavingTheSolvedViewLeadsBackToWhereThePlayerStoodAndKeepsTheTrophy) {
+TEST_F(Stage09BuggyRoom, LeavingTheSolvedViewLeadsBackToWhereThePlayerStoodAndKeepsTheTrophy) {
     player.Aim("ToyRingPin/RingPin0");
     const Quaternion before = player.Rig().Rotation;
     TapPins("0");
@@ -85,13 +85,13 @@ TEST_F(BuggyRoom, LeavingTheSolvedViewLeadsBackToWhereThePlayerStoodAndKeepsTheT
     player.Find(4);
 }
 
-TEST_F(BuggyRoom, TheCubeWaitsForTheCar) {
+TEST_F(Stage09BuggyRoom, TheCubeWaitsForTheCar) {
     player.Tap("ToyBlockFrame/BlockCube1");
     player.Wait(5);
     EXPECT_FALSE(player.Item(3).IsActive());
 }
 
-TEST_F(BuggyRoom, TheShotOfTheTrayWaitsUntilTheViewIsLeft) {
+TEST_F(Stage09BuggyRoom, TheShotOfTheTrayWaitsUntilTheViewIsLeft) {
     EnterViewWhileTheCubeVanishes();
     TapPins("01");
     EXPECT_EQ(Stack(1), "0");

@@ -1,4 +1,4 @@
-// The moves at the case in the car's trunk.
+// Stage 2, the car lesson: the moves at the case in the car's trunk, which its tests share with its walkthrough.
 #pragma once
 
 #include <string_view>

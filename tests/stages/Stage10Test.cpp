@@ -7,9 +7,9 @@ namespace {
 
 using testing::ElementsAre;
 
-class XylophoneTune : public testing::Test {
+class Stage10XylophoneTune : public testing::Test {
 protected:
-    XylophoneTune() {
+    Stage10XylophoneTune() {
         player.EnterStage(10);
         player.Tap("ToySoundBoard");
     }
@@ -24,7 +24,7 @@ protected:
     Player player;
 };
 
-TEST_F(XylophoneTune, HeedsOnlyTheLastFiveStrikes) {
+TEST_F(Stage10XylophoneTune, HeedsOnlyTheLastFiveStrikes) {
     Strike("26051");
     Strike("3");
     EXPECT_FALSE(IsSolved());
@@ -32,7 +32,7 @@ TEST_F(XylophoneTune, HeedsOnlyTheLastFiveStrikes) {
     EXPECT_TRUE(IsSolved());
 }
 
-TEST_F(XylophoneTune, RefusesABarWhileTheMalletMoves) {
+TEST_F(Stage10XylophoneTune, RefusesABarWhileTheMalletMoves) {
     player.WaitForRest();
     player.Sounds.clear();
     Strike("7", 0.1f);
@@ -40,7 +40,7 @@ TEST_F(XylophoneTune, RefusesABarWhileTheMalletMoves) {
     EXPECT_THAT(player.Sounds, ElementsAre("xylophone-7", "xylophone-4"));
 }
 
-TEST_F(XylophoneTune, FinishesAnInterruptedLastStrikeAtTheNextEntry) {
+TEST_F(Stage10XylophoneTune, FinishesAnInterruptedLastStrikeAtTheNextEntry) {
     Strike("2605");
     Strike("3", 0.2f);
     player.LeaveView();

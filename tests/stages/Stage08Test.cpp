@@ -5,9 +5,9 @@
 namespace Pellmire {
 namespace {
 
-class LetterBoard : public testing::Test {
+class Stage08LetterBoard : public testing::Test {
 protected:
-    LetterBoard() {
+    Stage08LetterBoard() {
         player.EnterStage(8);
         player.Tap("ToyFontBoard");
     }
@@ -29,7 +29,7 @@ protected:
     Player player;
 };
 
-TEST_F(LetterBoard, SendsEveryTileOfAWrongCodeHomeAndTakesNoFifth) {
+TEST_F(Stage08LetterBoard, SendsEveryTileOfAWrongCodeHomeAndTakesNoFifth) {
     const Vector3 home = Tile('1').LocalPosition();
     Lay("86510");
     EXPECT_FALSE(Opens());
@@ -39,7 +39,7 @@ TEST_F(LetterBoard, SendsEveryTileOfAWrongCodeHomeAndTakesNoFifth) {
     EXPECT_EQ(player.State(), CurrentState::InPuzzle);
 }
 
-TEST_F(LetterBoard, IgnoresAHastyTileAndKeepsTheAttemptOutsideTheView) {
+TEST_F(Stage08LetterBoard, IgnoresAHastyTileAndKeepsTheAttemptOutsideTheView) {
     Lay("6", 0);
     Lay("08");
     player.LeaveView();
@@ -51,7 +51,7 @@ TEST_F(LetterBoard, IgnoresAHastyTileAndKeepsTheAttemptOutsideTheView) {
     player.Find(4);
 }
 
-TEST_F(LetterBoard, TilesThatComeHomeOutsideTheViewDoNotShieldTheBoard) {
+TEST_F(Stage08LetterBoard, TilesThatComeHomeOutsideTheViewDoNotShieldTheBoard) {
     Lay("0123");
     player.LeaveView();
     player.Wait(2);

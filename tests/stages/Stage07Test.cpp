@@ -9,11 +9,11 @@
 namespace Pellmire {
 namespace {
 
-class CaptainsDesk : public testing::Test {
+class Stage07CaptainsDesk : public testing::Test {
 protected:
     static constexpr float PistolShotZ = -196, KeyShotZ = -85;
 
-    CaptainsDesk() { player.EnterStage(7); }
+    Stage07CaptainsDesk() { player.EnterStage(7); }
 
     void TurnRings(std::string_view rings) { player.TapEach("Compass/#", rings); }
 
@@ -22,7 +22,7 @@ protected:
     Player player;
 };
 
-TEST_F(CaptainsDesk, ThePistolFiresOnlyWhenCockedAndIsFilmedOnce) {
+TEST_F(Stage07CaptainsDesk, ThePistolFiresOnlyWhenCockedAndIsFilmedOnce) {
     player.Tap("PistolGun/1");
     player.Wait(2);
     EXPECT_FALSE(player.CanReach(player.Item(3)));
@@ -37,7 +37,7 @@ TEST_F(CaptainsDesk, ThePistolFiresOnlyWhenCockedAndIsFilmedOnce) {
     player.Find(3);
 }
 
-TEST_F(CaptainsDesk, AShotFiredOnTheWayOutOfTheCompassWaitsForTheCamera) {
+TEST_F(Stage07CaptainsDesk, AShotFiredOnTheWayOutOfTheCompassWaitsForTheCamera) {
     player.Tap("PistolGun/0");
     const Vector3 trigger = player.Part("PistolGun/1").Position() + Vector3(-1.5f, 0.8f, -1.7f);
     player.Tap("Compass/Top");
@@ -56,7 +56,7 @@ TEST_F(CaptainsDesk, AShotFiredOnTheWayOutOfTheCompassWaitsForTheCamera) {
     player.Pause();
 }
 
-TEST_F(CaptainsDesk, TheRingsKeepTheirPlacesOutsideTheViewAndStopOnceSolved) {
+TEST_F(Stage07CaptainsDesk, TheRingsKeepTheirPlacesOutsideTheViewAndStopOnceSolved) {
     player.Tap("Compass/Top");
     TurnRings("0000000111");
     player.LeaveView();
@@ -70,7 +70,7 @@ TEST_F(CaptainsDesk, TheRingsKeepTheirPlacesOutsideTheViewAndStopOnceSolved) {
     EXPECT_TRUE(player.CanReach("Compass/KeyBox/Key"));
 }
 
-TEST_F(CaptainsDesk, ARestartWhileTheKeyIsGoneBringsItBackWithItsShot) {
+TEST_F(Stage07CaptainsDesk, ARestartWhileTheKeyIsGoneBringsItBackWithItsShot) {
     for (const bool restart : {true, false}) {
         EXPECT_FALSE(player.CanReach("Compass/KeyBox/Key"));
         player.Tap("Compass/Top");

@@ -8,11 +8,11 @@
 namespace Pellmire {
 namespace {
 
-class BlockCastle : public testing::Test {
+class Stage11BlockCastle : public testing::Test {
 protected:
     static constexpr float LongestSpin = 9.1f;
 
-    BlockCastle() { player.EnterStage(11); }
+    Stage11BlockCastle() { player.EnterStage(11); }
 
     void Press(std::string_view cubes) { player.TapEach("ToyEngCube/#/Button", cubes); }
 
@@ -24,7 +24,7 @@ protected:
     Player player;
 };
 
-TEST_F(BlockCastle, APressOnASpinningCubeIsLostAndOldPressesFallOut) {
+TEST_F(Stage11BlockCastle, APressOnASpinningCubeIsLostAndOldPressesFallOut) {
     Press("145023");
     player.Wait(LongestSpin);
     EXPECT_FALSE(Opens());
@@ -36,7 +36,7 @@ TEST_F(BlockCastle, APressOnASpinningCubeIsLostAndOldPressesFallOut) {
     EXPECT_TRUE(Opens());
 }
 
-TEST_F(BlockCastle, TheTapThatLiftsTheLastDollDoesNotTakeTheChickToo) {
+TEST_F(Stage11BlockCastle, TheTapThatLiftsTheLastDollDoesNotTakeTheChickToo) {
     player.TapEach("ToyRussianDoll/#/Top", "01", 0.3f);
     const Object& top = player.Part("ToyRussianDoll/2/Top");
     const auto isOnTop = [&](Vector2 point) {
@@ -52,14 +52,14 @@ TEST_F(BlockCastle, TheTapThatLiftsTheLastDollDoesNotTakeTheChickToo) {
     EXPECT_TRUE(player.CanReach(player.Item(3)));
 }
 
-TEST_F(BlockCastle, ARestartForgetsThePresses) {
+TEST_F(Stage11BlockCastle, ARestartForgetsThePresses) {
     Press("45023");
     player.Restart();
     Press("1");
     EXPECT_FALSE(Opens());
 }
 
-TEST_F(BlockCastle, TheDollsShutTogetherThreeSecondsAfterTheLastTap) {
+TEST_F(Stage11BlockCastle, TheDollsShutTogetherThreeSecondsAfterTheLastTap) {
     for (int round = 0; round < 2; ++round) {
         player.TapEach("ToyRussianDoll/#/Top", "012", 1.5f);
         player.Wait(1.3f);

@@ -7,7 +7,7 @@
 namespace Pellmire {
 namespace {
 
-TEST(WineBarrel, OpensOnlyWhenEveryRingIsHomeAndThenHoldsItsRings) {
+TEST(Stage05WineBarrel, OpensOnlyWhenEveryRingIsHomeAndThenHoldsItsRings) {
     Player player;
     player.EnterStage(5);
     const auto turn = [&](std::string_view rings) { player.TapEach("SpinBasket/#", rings); };

@@ -3,15 +3,15 @@
 #include "core/InputManager.h"
 #include "engine/scene/Camera.h"
 #include "engine/ui/Sprite.h"
-#include "walkthroughs/Car.h"
 #include "walkthroughs/Lesson.h"
+#include "walkthroughs/Stage02.h"
 
 namespace Pellmire {
 namespace {
 
-class CarLesson : public testing::Test {
+class Stage02CarLesson : public testing::Test {
 protected:
-    CarLesson() { player.EnterStage(2); }
+    Stage02CarLesson() { player.EnterStage(2); }
 
     bool Opens() {
         player.Wait(5);
@@ -21,7 +21,7 @@ protected:
     Player player;
 };
 
-TEST_F(CarLesson, HoldsTheDialsAndTheExitUntilItHasExplainedTheLock) {
+TEST_F(Stage02CarLesson, HoldsTheDialsAndTheExitUntilItHasExplainedTheLock) {
     LookAtTheCarsCase(player);
     WaitForLabel(player, 20);
     EXPECT_FALSE(Record().CanHintOn);
@@ -40,7 +40,7 @@ TEST_F(CarLesson, HoldsTheDialsAndTheExitUntilItHasExplainedTheLock) {
     EXPECT_TRUE(Opens());
 }
 
-TEST_F(CarLesson, DoesNotCountAnObjectThatIsTappedInTheView) {
+TEST_F(Stage02CarLesson, DoesNotCountAnObjectThatIsTappedInTheView) {
     player.Tap("Door0");
     player.Tap("Door1");
     for (const int slot : {0, 1, 2, 3}) player.Find(slot);
@@ -55,7 +55,7 @@ TEST_F(CarLesson, DoesNotCountAnObjectThatIsTappedInTheView) {
     EXPECT_FALSE(player.CanPress("TutorialPanel/Next"));
 }
 
-TEST_F(CarLesson, KeepsTheTrunkOpenOverTheView) {
+TEST_F(Stage02CarLesson, KeepsTheTrunkOpenOverTheView) {
     player.Tap("Door3");
     player.Wait(2);
     const Vector2 lid = player.Aim("ClasicCarCase/Lid");
@@ -66,7 +66,7 @@ TEST_F(CarLesson, KeepsTheTrunkOpenOverTheView) {
     EXPECT_GT(Angle(player.Part("Door3").Rotation(), player.Part("Door1").Rotation()), 100);
 }
 
-TEST(CarLessonText, LeavesTheDialsFreeOnEveryScreen) {
+TEST(Stage02CarLessonText, LeavesTheDialsFreeOnEveryScreen) {
     for (const float ratio : {4.0f / 3, 16.0f / 9, 21.0f / 9}) {
         Player player({.Ratio = ratio});
         player.EnterStage(2);

@@ -8,9 +8,9 @@ namespace {
 using testing::Contains;
 using testing::Not;
 
-class AnchorBox : public testing::Test {
+class Stage03AnchorBox : public testing::Test {
 protected:
-    AnchorBox() {
+    Stage03AnchorBox() {
         player.EnterStage(3);
         player.Tap("Box/Top");
     }
@@ -25,7 +25,7 @@ protected:
     Player player;
 };
 
-TEST_F(AnchorBox, AWrongPressClearsTheWholeEntry) {
+TEST_F(Stage03AnchorBox, AWrongPressClearsTheWholeEntry) {
     Press("031");
     EXPECT_THAT(player.Sounds, Contains("wrong"));
     Press("2514");
@@ -34,7 +34,7 @@ TEST_F(AnchorBox, AWrongPressClearsTheWholeEntry) {
     EXPECT_TRUE(Opens());
 }
 
-TEST_F(AnchorBox, StaysShutIfTheRoomIsRestartedBetweenTheLastPressAndTheLid) {
+TEST_F(Stage03AnchorBox, StaysShutIfTheRoomIsRestartedBetweenTheLastPressAndTheLid) {
     Press("032514");
     player.WaitFor(CurrentState::Play);
     player.Back();
@@ -44,7 +44,7 @@ TEST_F(AnchorBox, StaysShutIfTheRoomIsRestartedBetweenTheLastPressAndTheLid) {
     EXPECT_THAT(player.Sounds, testing::ElementsAre("click"));
 }
 
-TEST_F(AnchorBox, IgnoresHastyAndRepeatedPressesAndKeepsTheEntryOutsideTheView) {
+TEST_F(Stage03AnchorBox, IgnoresHastyAndRepeatedPressesAndKeepsTheEntryOutsideTheView) {
     Press("0", 0);
     Press("1");
     Press("032");
