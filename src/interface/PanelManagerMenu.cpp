@@ -112,8 +112,9 @@ void PanelManager::ShowModeTabs(bool shown) const {
 }
 
 void PanelManager::PressBack() {
-    // During the intro and between two lessons the state is Menu, but the exit question would open out of sight.
-    if (IntroPanel->IsShown() || DontTouch->IsActive()) return;
+    // Between two lessons the state is Menu, and the exit question would open under the cover. During the intro of a
+    // first launch it is Menu as well, but a lesson comes next, not the menu, and the question would be left over it.
+    if (DontTouch->IsActive() || (IntroPanel->IsShown() && !Record().FirstGame)) return;
 
     switch (GameManager::instance->_CurrentState) {
         case CurrentState::Menu:
