@@ -53,7 +53,8 @@ void PanelManager::BindMenu() {
 void PanelManager::StepIntro() {
     if (!IntroPanel->IsShown()) return;
     if (IntroStart) {
-        // A new player reads even "Loading" in the device's language.
+        // A new player reads even "Loading" in the device's language, though the first lesson, which sets it, starts
+        // only after the intro.
         if (IntroPanelAlpha == 0 && !Record().FirstGame) SpeakSystemLanguage();
         IntroStart = !FadeIn(IntroPanelAlpha, IntroFadePerSecond);
         IntroPanel->Alpha = IntroPanelAlpha;
