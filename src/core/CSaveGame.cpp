@@ -13,7 +13,12 @@ CSaveGame::CSaveGame(Platform& platform) : platform_(&platform), mLoadedTime(pla
 
 CSaveGame CSaveGame::LoadFromDisk(Platform& platform) {
     Host& device = platform.Device;
-    const std::string text = device.ReadPreference(PlayerPrefsKey).value_or("");
+    const std::optional<std::string> stored = device.ReadPreference(PlayerPrefsKey);
+    // A save that the device cannot read is no first launch either: the next save must not take its place.
+    if (!stored && device.SetAsideUnreadable(PlayerPrefsKey, UnreadableKey)) {
+        device.Log(LogLevel::Warning, std::string("The save cannot be read, and is kept as ") + UnreadableKey);
+    }
+    const std::string text = stored.value_or("");
     if (text.empty()) return CSaveGame(platform);
 
     device.Log(LogLevel::Information, std::to_string(text.size()));

@@ -17,7 +17,7 @@ public:
     using Milliseconds = std::chrono::duration<double, std::milli>;
 
     static constexpr const char* PlayerPrefsKey = "gamestate";
-    /// Where a save text that could not be read is put aside, since the next save overwrites it.
+    /// Where a save that could not be read, or whose text could not, is put aside, since the next save overwrites it.
     static constexpr const char* UnreadableKey = "gamestate_unreadable";
 
     /// A new player's record, with the clock at zero.

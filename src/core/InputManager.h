@@ -32,7 +32,8 @@ public:
     void CameraPuzzleIn(const CameraPose& view);
     /// Flies out of it again; does nothing outside the state InPuzzle.
     void CameraPuzzleOut();
-    /// A scripted shot. One that a stage asks for while the camera is not free is held until the state is Play.
+    /// A scripted shot. One that a stage asks for while the camera is not free is held until the state is Play; one
+    /// asked for during another shot changes where that goes, not when it ends.
     void CameraMoved(const CameraPose& shot);
     void CancelHeldShot() { heldShot_.reset(); }
     bool HasHeldShot() const { return heldShot_.has_value(); }

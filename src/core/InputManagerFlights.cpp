@@ -62,6 +62,11 @@ void InputManager::CameraMoved(const CameraPose& shot) {
         heldShot_ = shot;
         return;
     }
+    // A shot asked for while another flies takes its place, but the flight still ends when the first would have.
+    if (State() == CurrentState::CameraMove && CameraInPuzzle) {
+        flightTarget_ = shot;
+        return;
+    }
     GameManager::instance->ChangeState(CurrentState::CameraMove);
     BeginFlight(shot);
 }

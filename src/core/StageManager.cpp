@@ -32,7 +32,9 @@ void StageManager::Load(const Field& settings) {
 }
 
 void StageManager::Start() {
-    // Again, since a cloud copy may have arrived while the intro was shown.
+    // Again: the menu's panel is first shown as the intro ends, so this runs only then. The menu thus shows a cloud
+    // copy that has replaced the record meanwhile, with its scores and open themes, and a first lesson is not played
+    // out of sight under the intro.
     StartMenu();
     NowStage = Record().NowStage;
     if (!Record().FirstGame && hasRoom_[0]) {

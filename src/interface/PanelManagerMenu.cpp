@@ -53,7 +53,8 @@ void PanelManager::BindMenu() {
 void PanelManager::StepIntro() {
     if (!IntroPanel->IsShown()) return;
     if (IntroStart) {
-        // A new player reads even "Loading" in the device's language.
+        // A new player reads even "Loading" in the device's language, though the first lesson, which sets it, starts
+        // only after the intro.
         if (IntroPanelAlpha == 0 && !Record().FirstGame) SpeakSystemLanguage();
         IntroStart = !FadeIn(IntroPanelAlpha, IntroFadePerSecond);
         IntroPanel->Alpha = IntroPanelAlpha;
@@ -112,8 +113,9 @@ void PanelManager::ShowModeTabs(bool shown) const {
 }
 
 void PanelManager::PressBack() {
-    // During the intro and between two lessons the state is Menu, but the exit question would open out of sight.
-    if (IntroPanel->IsShown() || DontTouch->IsActive()) return;
+    // Between two lessons the state is Menu, and the exit question would open under the cover. During the intro of a
+    // first launch it is Menu as well, but a lesson comes next, not the menu, and the question would be left over it.
+    if (DontTouch->IsActive() || (IntroPanel->IsShown() && !Record().FirstGame)) return;
 
     switch (GameManager::instance->_CurrentState) {
         case CurrentState::Menu:

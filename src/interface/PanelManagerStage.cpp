@@ -181,7 +181,8 @@ void PanelManager::GamePauseOff() {
 }
 
 void PanelManager::GameSkipOn() {
-    // Closing the panel sets Play, which would cut short a camera flight or a way back to the menu.
+    // Closing the panel sets Play, which would cut short a camera flight or a way back to the menu; and once the last
+    // object is found, the 100% panel would open over this one and leave it behind.
     if (!CanPause()) return;
     GameManager::instance->ChangeState(CurrentState::Pause);
     ShowModal(Panels::Unfinished);

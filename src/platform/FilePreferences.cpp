@@ -52,4 +52,16 @@ void FilePreferences::Write(const std::string& key, const std::string& text) con
     Fail(error, "write", path);
 }
 
+bool FilePreferences::SetAsideUnreadable(const std::string& key, const std::string& aside) const {
+    try {
+        Read(key);
+        return false;
+    } catch (const std::system_error&) {
+        // A rename needs no leave to read the file, and does not touch what is in it.
+        const std::string path = folder_ + "/" + key;
+        if (std::rename(path.c_str(), (folder_ + "/" + aside).c_str()) != 0) Fail(errno, "set aside", path);
+        return true;
+    }
+}
+
 }  // namespace Pellmire

@@ -15,6 +15,8 @@ public:
     std::optional<std::string> Read(const std::string& key) const;
     /// Whatever goes wrong meanwhile, the old or the new text is there afterwards, whole.
     void Write(const std::string& key, const std::string& text) const;
+    /// If the key is there but Read refuses it, renames it to `aside`, bytes untouched, and returns true.
+    bool SetAsideUnreadable(const std::string& key, const std::string& aside) const;
 
 private:
     std::string folder_;

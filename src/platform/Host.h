@@ -13,9 +13,12 @@ class Host {
 public:
     virtual ~Host() = default;
 
-    /// The preference store: one text a key. A write is stored at once and whole; one that fails is logged.
+    /// The preference store: one text a key. A write is stored at once and whole; one that fails is logged. A key that
+    /// is there but cannot be read (no permission, a fault of the disk) is logged and read as missing.
     virtual std::optional<std::string> ReadPreference(const std::string& key) = 0;
     virtual void WritePreference(const std::string& key, const std::string& text) = 0;
+    /// Moves such a key, unread, to another in place of what that holds, and says whether there was one to move.
+    virtual bool SetAsideUnreadable(const std::string& key, const std::string& aside) = 0;
 
     virtual std::chrono::system_clock::time_point Now() = 0;
     /// By the local calendar, 1 to 31.

@@ -42,8 +42,6 @@ void TimeFindMode::StartSetting() {
         UItem[target]->SetLocalPosition(SlotPosition(target, NowScore));
         UItem[target]->SetLocalScale({UISize[target], UISize[target], 1});
     }
-    // The game screen fades in before the run is set up, and should not show the last run's time meanwhile.
-    ResetClock();
 }
 
 void TimeFindMode::RevealTarget(int target) {

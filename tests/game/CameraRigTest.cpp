@@ -144,6 +144,25 @@ TEST_F(CameraRig, AShotStaysAtItsPoseUntilARestart) {
     ExpectPose(StartPose);
 }
 
+TEST_F(CameraRig, AShotAskedForDuringAnotherTakesItsPlaceButNotItsTime) {
+    const auto stepsOfTheShot = [&] {
+        int steps = 0;
+        for (; player.State() == CurrentState::CameraMove && steps < 1000; ++steps) player.Step();
+        return steps;
+    };
+    Rig().CameraMoved(Shot);
+    const int alone = stepsOfTheShot();
+
+    const CameraPose other{{-5, 0, 4}, Quaternion::Euler({40, 200, 0}), -100};
+    constexpr int StepsBeforeTheSecond = 60;
+    Rig().CameraMoved(other);
+    for (int step = 0; step < StepsBeforeTheSecond; ++step) player.Step();
+    Rig().CameraMoved(Shot);
+    EXPECT_EQ(StepsBeforeTheSecond + stepsOfTheShot(), alone);
+    EXPECT_EQ(player.State(), CurrentState::Play);
+    EXPECT_LT(Angle(player.Rig().Rotation, Shot.Rotation), 0.1f);
+}
+
 TEST_F(CameraRig, AShotAskedForInAViewOrAPauseWaitsForPlay) {
     OpenView();
     Rig().CameraMoved(Shot);

@@ -87,6 +87,16 @@ TEST(Intro, AFirstLaunchGoesIntoTheLessonWithoutAGlimpseOfTheMenu) {
     EXPECT_TRUE(player.CanPress("GamePanel/Pause"));
 }
 
+TEST(Intro, TheBackKeyAsksWhetherToQuitOverTheIntro) {
+    Player player({.WaitForIntro = false});
+    player.Step();
+    player.Back();
+    ASSERT_TRUE(player.Ui("IntroPanel").IsShown());
+    EXPECT_TRUE(player.CanPress("ExitPanel/Yes"));
+    player.Press("ExitPanel/No");
+    EXPECT_FALSE(player.Ui("ExitPanel").IsShown());
+}
+
 TEST(Intro, AReinstallWhoseCloudCopyComesInTimeSkipsTheLessons) {
     Player player({.Save = {}, .Scripted = true, .Prepare = [](Player& self) {
                        self.Scripted().Games.SavedGame = SaveText(ReturningRecord());

@@ -7,6 +7,7 @@
 #include "core/CSaveGame.h"
 #include "core/Etc.h"
 #include "core/SaveJson.h"
+#include "support/Player.h"
 #include "support/ScriptedServices.h"
 #include "support/TestSaves.h"
 
@@ -70,6 +71,17 @@ TEST_F(SaveFormat, AnUnreadableSaveIsPutAsideAndGivesANewRecord) {
         EXPECT_EQ(Load(text).data, SaveData());
         EXPECT_EQ(host.Preferences[CSaveGame::UnreadableKey], text);
     }
+}
+
+TEST(DeviceSave, OneThatTheDeviceCannotReadIsPutAsideAndOutlivesTheNextSave) {
+    const std::string text = SaveText(OpenRecord());
+    Player player({.Prepare = [once = true](Player& self) mutable {
+        if (std::exchange(once, false)) self.Device.Unreadable = {CSaveGame::PlayerPrefsKey};
+    }});
+    EXPECT_FALSE(Record().StageOpen[4]) << "the game goes on with a new record";
+    player.Relaunch();
+    EXPECT_TRUE(player.Device.Preferences[CSaveGame::UnreadableKey] == text) << "the save is kept as it was";
+    EXPECT_NO_THROW(player.Stored());
 }
 
 TEST_F(SaveFormat, ABadMemberTakesItsDefaultAndTheRestIsKept) {

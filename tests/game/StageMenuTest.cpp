@@ -5,6 +5,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "support/Player.h"
+#include "support/ScriptedServices.h"
+#include "support/TestSaves.h"
 
 namespace Pellmire {
 namespace {
@@ -59,6 +61,19 @@ TEST(StageMenu, ThemesOpenWithEnoughFindsInTheOneBefore) {
         EXPECT_EQ(StageManager::instance->NowNewTheme, test.Announced);
         EXPECT_TRUE(player.Stored().ChapterOpen[test.Announced]);
     }
+}
+
+TEST(StageMenu, ShowsTheCloudCopyThatCameDuringTheIntro) {
+    SaveData copy = ReturningRecord();
+    copy.ChapterOpen[2] = true;
+    copy.StageScore[4] = "01000";
+    Player player({.Save = ReturningRecord(), .Scripted = true, .Prepare = [&](Player& self) {
+                       PretendAllRoomsExist(self);
+                       self.Scripted().Games.SavedGame = SaveText(copy);
+                   }});
+    EXPECT_EQ(PlayableThemes(), "1110000011");
+    EXPECT_EQ(player.Ui("HiddenModeMenu/Theme/1/ClearScore").Get<Label>().Text(), "1/25");
+    EXPECT_TRUE(ButtonOf(4).Child("Get1").IsActive());
 }
 
 TEST(StageMenu, TheTwentyFirstFindOpensTheNextThemeOnTheWayBack) {

@@ -133,6 +133,7 @@ TEST(StagePanels, NothingPausesBetweenTheLastFindAndItsPanel) {
     ASSERT_EQ(player.State(), CurrentState::Play);
     player.Wait(1);
     player.LoseFocus();
+    player.Press("GamePanel/Next");
     ASSERT_EQ(player.State(), CurrentState::Play);
 
     player.WaitFor(CurrentState::Clear);

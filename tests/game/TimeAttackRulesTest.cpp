@@ -187,6 +187,25 @@ TEST_F(TimeAttackRules, OnlyAFasterRunReplacesTheBestTimeAndTheLastRoomLeadsNowh
     }
 }
 
+TEST_F(TimeAttackRules, ARestartAfterATimeOverCountsDownWithTheClockAt150) {
+    Start();
+    WaitForTargets();
+    run.PlayTime = 0.01f;
+    player.WaitFor(CurrentState::GameOver);
+    player.Press("GameoverPanel/Restart");
+
+    const Label& clock = player.Ui("GamePanel/Time/Time/Label").Get<Label>();
+    const Object& countDown = player.Ui("GamePanel/Time/CountStart");
+    player.WaitUntil([&] { return countDown.IsShown(); }, "the count-down");
+    for (int steps = 0; player.State() != CurrentState::Play; ++steps) {
+        ASSERT_LT(steps, 600);
+        ASSERT_EQ(clock.Text(), "150");
+        ASSERT_TRUE(clock.Tint == Color(1));
+        player.Step();
+    }
+    ExpectFreshRun();
+}
+
 TEST_F(TimeAttackRules, ARestartCancelsAPendingFind) {
     Start();
     WaitForTargets();

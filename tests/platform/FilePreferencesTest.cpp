@@ -50,9 +50,21 @@ TEST_F(FilePreferencesTest, AFullDiskIsReportedAndKeepsTheOldText) {
     EXPECT_EQ(FileCount(), 1);
 }
 
-TEST_F(FilePreferencesTest, AnUnreadableKeyIsNotTakenForAMissingOne) {
-    fs::create_directory(folder / "gamestate");
+TEST_F(FilePreferencesTest, AnUnreadableKeyIsNotTakenForAMissingOneAndIsSetAsideUnread) {
+    preferences.Write("services_achievements", "10");
+    for (const char* key : {"services_achievements", "never_written"}) {
+        EXPECT_FALSE(preferences.SetAsideUnreadable(key, "aside")) << key;
+    }
+    EXPECT_EQ(preferences.Read("services_achievements"), "10");
+
+    // A folder stands in for a file that cannot be read; what it holds shows that nothing was read or copied.
+    fs::create_directories(folder / "gamestate" / "inside");
     EXPECT_THROW(preferences.Read("gamestate"), std::system_error);
+    EXPECT_TRUE(preferences.SetAsideUnreadable("gamestate", "aside"));
+    EXPECT_TRUE(fs::is_directory(folder / "aside" / "inside"));
+    EXPECT_EQ(preferences.Read("gamestate"), std::nullopt);
+    preferences.Write("gamestate", "new");
+    EXPECT_EQ(preferences.Read("gamestate"), "new");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <vector>
 
 #include "platform/Host.h"
@@ -11,6 +12,8 @@ namespace Pellmire {
 class TestHost : public Host {
 public:
     std::map<std::string, std::string> Preferences;
+    /// Keys that are there but that the device refuses to read.
+    std::set<std::string> Unreadable;
     /// Stands still unless a test moves it.
     std::chrono::system_clock::time_point Clock;
     int Day = 15;
@@ -23,10 +26,17 @@ public:
 
     std::optional<std::string> ReadPreference(const std::string& key) override {
         const auto found = Preferences.find(key);
-        if (found == Preferences.end()) return std::nullopt;
+        if (found == Preferences.end() || Unreadable.contains(key)) return std::nullopt;
         return found->second;
     }
     void WritePreference(const std::string& key, const std::string& text) override { Preferences[key] = text; }
+    bool SetAsideUnreadable(const std::string& key, const std::string& aside) override {
+        if (!Unreadable.contains(key) || !Preferences.contains(key)) return false;
+        Preferences[aside] = Preferences.extract(key).mapped();
+        Unreadable.erase(key);
+        Unreadable.insert(aside);
+        return true;
+    }
 
     std::chrono::system_clock::time_point Now() override { return Clock; }
     int DayOfMonth() override { return Day; }

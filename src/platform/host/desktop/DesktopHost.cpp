@@ -50,6 +50,15 @@ void DesktopHost::WritePreference(const std::string& key, const std::string& tex
     }
 }
 
+bool DesktopHost::SetAsideUnreadable(const std::string& key, const std::string& aside) {
+    try {
+        return preferences_ && preferences_->SetAsideUnreadable(key, aside);
+    } catch (const std::system_error& error) {
+        Log(LogLevel::Error, error.what());
+        return false;
+    }
+}
+
 std::string DesktopHost::SystemLanguage() {
     const auto first = Owned(SDL_GetPreferredLocales());
     if (!first || !first->language) return LanguageName("");

@@ -19,6 +19,12 @@ void WebHost::WritePreference(const std::string& key, const std::string& text) {
     page_.call<void>("writePreference", key, text);
 }
 
+bool WebHost::SetAsideUnreadable(const std::string& /*key*/, const std::string& /*aside*/) {
+    // A browser that refuses to read a key refuses the whole store, and the page then keeps writes in memory: what is
+    // stored cannot be replaced.
+    return false;
+}
+
 std::string WebHost::SystemLanguage() {
     return LanguageName(page_.call<std::string>("locale"));
 }

@@ -13,6 +13,7 @@ public:
 
     std::optional<std::string> ReadPreference(const std::string& key) override;
     void WritePreference(const std::string& key, const std::string& text) override;
+    bool SetAsideUnreadable(const std::string& key, const std::string& aside) override;
     std::string SystemLanguage() override;
     void Log(LogLevel level, const std::string& line) override;
     void OpenLink(const std::string& link) override;
