@@ -182,8 +182,9 @@ protected:
 TEST_F(Stage17MonitorFound, KeepsTheLockOpenTheCanvasGoneAndTheBinEmpty) {
     // With its icon gone, the bin cannot be opened again.
     EXPECT_FALSE(Shown("Monitor/Icon/8"));
-    for (int file = 0; file < 3; ++file)
+    for (int file = 0; file < 3; ++file) {
         EXPECT_FALSE(player.Part("Monitor/Folder/8/" + std::to_string(file)).IsActive());
+    }
     OpenWindow(player, 3);
     EXPECT_FALSE(Shown("Monitor/Folder/3/0"));
     EXPECT_TRUE(Shown("Monitor/Folder/3/1"));
