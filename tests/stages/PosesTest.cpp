@@ -40,8 +40,9 @@ void Compare(const Object& built, const Object& restored, const std::string& pat
                             glm::length(Vector3(built.Parent()->WorldMatrix()[0]));
         if (moved > PositionTolerance) mismatches.push_back({path, "stands " + std::to_string(moved) + " away"});
         const float turned = Angle(built.LocalRotation(), restored.LocalRotation());
-        if (turned > DegreesTolerance)
+        if (turned > DegreesTolerance) {
             mismatches.push_back({path, "is turned by " + std::to_string(turned) + " degrees"});
+        }
         if (glm::distance(built.LocalScale(), restored.LocalScale()) > 1e-4f) {
             mismatches.push_back({path, "has another scale"});
         }
