@@ -1,19 +1,21 @@
 #include "puzzles/office/PuzzleOffice2.h"
 
+#include <utility>
+
 namespace Pellmire {
 namespace {
 
-constexpr Vector3 DoorTargetPos[] = {
+constexpr Vector3 DoorTargetPos[4] = {
     {-0.003f, 0.123f, 0.834f}, {-0.003f, 0.2985946f, 0.834f}, {-0.003f, 0.4966152f, 0.834f}, {-0.583f, 1.161f, 0.252f}};
 constexpr Quaternion DoorTargetRot{0.4851504f, 0.7862458f, -0.2009563f, -0.3256738f};
 constexpr float DoorSpeed = 0.5f;
 constexpr float DoorRate = 2;
 
-constexpr Vector3 BottomPaperTargetPos[] = {{0.668f, 0.02f, -0.191f},
-                                            {0.05798886f, 0.002f, 0.514f},
-                                            {-0.665f, 0.003f, 0.202f},
-                                            {-0.343f, 0.003f, -0.426f},
-                                            {0.336f, 0.003f, -0.471f}};
+constexpr Vector3 BottomPaperTargetPos[5] = {{0.668f, 0.02f, -0.191f},
+                                             {0.05798886f, 0.002f, 0.514f},
+                                             {-0.665f, 0.003f, 0.202f},
+                                             {-0.343f, 0.003f, -0.426f},
+                                             {0.336f, 0.003f, -0.471f}};
 constexpr float PaperSpeed = 0.3f;
 
 /// The lid in scan mode; in print mode it lies shut, as the room has it.
@@ -30,25 +32,22 @@ constexpr float ScanPaperSpeed = 0.3f;
 constexpr float BarGrowth = 5;
 constexpr float ScanDoneScale = 11.5f;
 
-Slider MakeDoor(Object& part, int door) {
-    return {.Part = part, .Target = DoorTargetPos[door], .Speed = DoorSpeed};
+/// Numbered parts, each sliding to its own target.
+template <std::size_t Count>
+std::array<Slider, Count> Sliders(const std::array<Object*, Count>& parts, const Vector3 (&targets)[Count],
+                                  float speed) {
+    return [&]<std::size_t... Index>(std::index_sequence<Index...>) {
+        return std::array{Slider{.Part = *parts[Index], .Target = targets[Index], .Speed = speed}...};
+    }(std::make_index_sequence<Count>());
 }
 
 }  // namespace
 
 PuzzleOffice2::PuzzleOffice2(Object& room, int stage)
     : StageController(room, stage),
-      Door([this] {
-          int door = 0;
-          return Parts<SlidingDoorCount>("Door", [&](Object& part) { return MakeDoor(part, door++); });
-      }()),
+      Door(Sliders(Parts<SlidingDoorCount>("Door"), DoorTargetPos, DoorSpeed)),
       Door4{.Part = Part("Door4"), .Opened = DoorTargetRot, .Rate = DoorRate},
-      BottomPaper([this] {
-          int paper = 0;
-          return Parts<PaperCount>("BottomPaper", [&](Object& part) {
-              return Slider{.Part = part, .Target = BottomPaperTargetPos[paper++], .Speed = PaperSpeed};
-          });
-      }()),
+      BottomPaper(Sliders(Parts<PaperCount>("BottomPaper"), BottomPaperTargetPos, PaperSpeed)),
       _HiddenObject(*HiddenItem[1]),
       CopyMLoading(Part("Screen/CopyMLoading")),
       CopyMLoadingBar(Part("Screen/CopyMLoading/CopyMLoadingBar")),
