@@ -83,7 +83,7 @@ void PuzzleOffice2::Restore() {
 
     Paper.Part.SetActive(!GetHiddenItem[3]);
     if (!GetHiddenItem[3]) Paper.Set(false);
-    CanDoorOpen[4] = GetHiddenItem[3];
+    CanDoorOpen[SideLid] = GetHiddenItem[3];
     // A jam never outlives a restore: with its sheet found, nothing else could clear it.
     paperJam = false;
 
@@ -97,7 +97,7 @@ void PuzzleOffice2::OnTap(Object& hit) {
         Door[door].IsOut = !Door[door].IsOut;
         PlaySound(hit);
     }
-    if (CanDoorOpen[4]) Door4.ToggleIfHit(hit);
+    if (CanDoorOpen[SideLid]) Door4.ToggleIfHit(hit);
 
     for (Slider& paper : BottomPaper) {
         if (&hit != &paper.Part || paper.IsOut) continue;
@@ -134,7 +134,7 @@ void PuzzleOffice2::Animate() {
     for (int door = 0; door < SlidingDoorCount; ++door) {
         if (CanDoorOpen[door]) Door[door].Step();
     }
-    if (CanDoorOpen[4]) Door4.Step();
+    if (CanDoorOpen[SideLid]) Door4.Step();
 
     for (Slider& paper : BottomPaper) {
         if (paper.IsOut) paper.Step();
@@ -159,7 +159,7 @@ void PuzzleOffice2::RunCopier() {
     if (Printing) {
         GrowBar();
         if (!Paper.Step()) return;
-        paperJam = CanDoorOpen[4] = true;
+        paperJam = CanDoorOpen[SideLid] = true;
         CopyMLoading.SetActive(false);
         CopyMPrint.SetActive(false);
         CopyMWarring.SetActive(true);

@@ -15,7 +15,8 @@ public:
 
 private:
     static constexpr int SlidingDoorCount = 4;
-    static constexpr int DoorCount = SlidingDoorCount + 1;
+    static constexpr int SideLid = SlidingDoorCount;
+    static constexpr int DoorCount = SideLid + 1;
     static constexpr int PaperCount = 5;
     static constexpr int LastPaper = PaperCount - 1;
 
