@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "core/InputManager.h"
+#include "engine/scene/Camera.h"
 #include "support/Player.h"
 
 namespace Pellmire {
@@ -15,6 +17,11 @@ protected:
     explicit Stage15Printer(PlayerOptions options = {}) : player(std::move(options)) { player.EnterStage(Stage); }
 
     bool Shows(const std::string& page) { return player.Part("Screen/" + page).IsActive(); }
+
+    /// Where the part's origin is on the screen.
+    Vector2 OnScreen(const std::string& path) {
+        return Vector2(InputManager::instance->MainCamera->WorldToScreenPoint(player.Part(path).Position()));
+    }
 
     /// Prints the sheet, which jams the copier.
     void Jam() {
@@ -113,7 +120,7 @@ TEST_F(Stage15Printer, AJamDoesNotOutliveAVisit) {
     EXPECT_THAT(player.Sounds, ElementsAre("paper-feed", "jam-alarm"));
 }
 
-TEST_F(Stage15Printer, ASheetUnderThePrinterGoesOutOnceAndTheLastTurnsIntoAPlane) {
+TEST_F(Stage15Printer, EverySheetUnderThePrinterGoesOutOnceAndTheLastTurnsIntoAPlane) {
     player.Sounds.clear();
     const Vector2 last = player.Aim("BottomPaper4");
     player.TapAt(last);
@@ -123,6 +130,33 @@ TEST_F(Stage15Printer, ASheetUnderThePrinterGoesOutOnceAndTheLastTurnsIntoAPlane
     player.Wait(2);
     EXPECT_FALSE(player.Part("BottomPaper4").IsActive());
     player.Find(1);
+
+    for (const std::string paper : {"BottomPaper0", "BottomPaper1", "BottomPaper2", "BottomPaper3"}) {
+        SCOPED_TRACE(paper);
+        const Vector3 under = player.Part(paper).LocalPosition();
+        player.Tap(paper);
+        player.Wait(2.5f);
+        EXPECT_NE(player.Part(paper).LocalPosition(), under);
+    }
+}
+
+TEST_F(Stage15Printer, ATapOnATrayOnItsWayTurnsItBack) {
+    for (const std::string tray : {"Door0", "Door1", "Door2", "Door3"}) {
+        SCOPED_TRACE(tray);
+        const Vector3 shut = player.Part(tray).LocalPosition();
+        const Vector2 front = player.Aim(tray);
+        const Vector2 origin = OnScreen(tray);
+        player.TapAt(front);
+        player.Wait(0.3f);
+        const Vector3 onItsWay = player.Part(tray).LocalPosition();
+        EXPECT_NE(onItsWay, shut);
+        // The same spot of the tray, which has come nearer.
+        player.TapAt(front + OnScreen(tray) - origin);
+        player.Wait(0.1f);
+        EXPECT_LT(glm::distance(player.Part(tray).LocalPosition(), shut), glm::distance(onItsWay, shut));
+        player.Wait(1);
+        EXPECT_EQ(player.Part(tray).LocalPosition(), shut);
+    }
 }
 
 SaveData AllFound() {
