@@ -9,7 +9,7 @@ constexpr std::string_view Code = "0000000111112222223";
 void OpenThePen(Player& player) {
     player.Tap("DeskLamp/Button");
     player.Tap("DeskPen");
-    player.TapEach("DeskPen/#", Code, 0.1f);
+    player.TapEach("DeskPen/#", Code, 0.3f);
     player.Wait(3.5f);
 }
 
