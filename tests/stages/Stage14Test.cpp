@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "core/InputManager.h"
+#include "engine/scene/Camera.h"
 #include "support/Player.h"
 
 namespace Pellmire {
@@ -118,6 +120,21 @@ TEST_F(Stage14Desk, LeavingRightAfterTheLastTurnStillOpensThePenForGood) {
     player.Wait(2);
     player.Find(3);
     player.Find(2);
+}
+
+TEST_F(Stage14Desk, ACodeFinishedWhileTheCameraFliesInKeepsThePenShutToTheExitButton) {
+    AllButTheLastTurn();
+    player.LeaveView();
+    player.Tap("DeskPen");
+    player.Wait(0.5f);
+    const Camera& camera = *InputManager::instance->MainCamera;
+    player.TapAt(Vector2(camera.WorldToScreenPoint(player.Part("DeskPen/3").Position())));
+    ASSERT_TRUE(InputManager::instance->CameraInPuzzle);
+    player.Wait(3);
+    EXPECT_EQ(player.State(), CurrentState::InPuzzle);
+    player.LeaveView();
+    EXPECT_TRUE(player.CanReach(player.Item(4)));
+    EXPECT_FALSE(player.CanReach("DeskPen"));
 }
 
 TEST_F(Stage14Desk, ARestartWhileTheCodeIsBeingCheckedKeepsTheFreshPenShut) {
