@@ -51,6 +51,11 @@ protected:
     float DegreesFrom(int roller, int digit) {
         return Angle(player.Part("DeskPen/" + std::to_string(roller)).Rotation(), DigitRot[digit]);
     }
+    void ExpectRollersAt(const std::array<int, 4>& digits) {
+        for (int roller = 0; roller < 4; ++roller) {
+            EXPECT_LT(DegreesFrom(roller, digits[roller]), 0.5f) << "roller " << roller;
+        }
+    }
     bool Lit() {
         const bool lit = player.Part("DeskLamp/Light").IsActive();
         EXPECT_NE(lit, player.Part("DeskBook/Sign").IsActive());
@@ -144,7 +149,7 @@ TEST_F(Stage14Desk, ARestartWhileTheCodeIsBeingCheckedKeepsTheFreshPenShut) {
     player.Press("PausePanel/ReStart");
     EXPECT_FALSE(RingIsFree());
     EXPECT_FALSE(Lit());
-    for (int roller = 0; roller < 4; ++roller) EXPECT_LT(DegreesFrom(roller, 0), 0.5f) << "roller " << roller;
+    ExpectRollersAt({0, 0, 0, 0});
     EXPECT_EQ(std::ranges::count(player.Sounds, "pen-cap"), 0);
     player.Tap("DeskPen");
     EXPECT_EQ(player.State(), CurrentState::InPuzzle);
@@ -157,9 +162,7 @@ protected:
 
 TEST_F(Stage14DeskWithTheRingFound, StartsLitWithThePenOpenAtItsCode) {
     EXPECT_TRUE(Lit());
-    const std::array digits{7, 5, 6, 1};
-    for (int roller = 0; roller < 4; ++roller)
-        EXPECT_LT(DegreesFrom(roller, digits[roller]), 0.5f) << "roller " << roller;
+    ExpectRollersAt({7, 5, 6, 1});
     EXPECT_FALSE(player.CanReach("DeskPen"));
     EXPECT_FALSE(player.CanReach(player.Item(4)));
     player.Tap("DeskLamp/Button");
