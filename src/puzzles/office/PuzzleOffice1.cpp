@@ -1,7 +1,5 @@
 #include "puzzles/office/PuzzleOffice1.h"
 
-#include <algorithm>
-
 namespace Pellmire {
 namespace {
 
