@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "puzzles/office/PuzzleOffice1.h"
 #include "puzzles/office/PuzzleOffice2.h"
 #include "puzzles/pirate/PuzzlePirate0.h"
 #include "puzzles/pirate/PuzzlePirate1.h"
@@ -52,6 +53,7 @@ constexpr Row Table[] = {
     {12, Add<PuzzleToyShop4>},
 
     // Office
+    {14, Add<PuzzleOffice1>},
     {15, Add<PuzzleOffice2>},
 };
 
