@@ -142,7 +142,7 @@ TEST_F(Stage16Calendar, ARestartWhileTheDateIsCheckedLeavesTheCardIn) {
     TapWheels(DateTaps);
     player.Restart();
     player.Wait(5);
-    EXPECT_THAT(player.Sounds, Not(Contains("paper")));
+    EXPECT_THAT(player.Sounds, Not(Contains("card-out")));
     EXPECT_FALSE(player.CanReach(player.Item(4)));
     EXPECT_EQ(Date(), "19980728");
     player.Tap("WallCalendar");
@@ -193,7 +193,7 @@ TEST_F(Stage16Clock, AHandThatIsStillTurningIgnoresATap) {
     player.Wait(0.2f);
     player.TapAt(hour);
     EXPECT_EQ(Time(), "4:0");
-    EXPECT_EQ(std::ranges::count(player.Sounds, "dial-click"), 1);
+    EXPECT_EQ(std::ranges::count(player.Sounds, "clock-hand"), 1);
 }
 
 TEST_F(Stage16Clock, TenPastTenSwingsTheFaceOpenOnce) {
@@ -203,7 +203,7 @@ TEST_F(Stage16Clock, TenPastTenSwingsTheFaceOpenOnce) {
     TapHands("11");
     player.Wait(3);
     EXPECT_EQ(player.State(), CurrentState::Play);
-    EXPECT_EQ(std::ranges::count(player.Sounds, "lid-open"), 1);
+    EXPECT_EQ(std::ranges::count(player.Sounds, "clock-face"), 1);
     EXPECT_FALSE(player.CanReach("WallClock"));
     player.Find(3);
 }
@@ -215,7 +215,7 @@ TEST_F(Stage16Clock, ARestartWhileTheTimeIsCheckedKeepsTheFaceShut) {
     player.LeaveView();
     player.Restart();
     player.Wait(5);
-    EXPECT_THAT(player.Sounds, Not(Contains("lid-open")));
+    EXPECT_THAT(player.Sounds, Not(Contains("clock-face")));
     EXPECT_EQ(Time(), "3:0");
     EXPECT_FALSE(player.CanReach(player.Item(3)));
     player.Tap("WallClock");
