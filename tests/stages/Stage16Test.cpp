@@ -250,6 +250,13 @@ TEST_F(Stage16Partition, ThePhoneShowsTheTimeUntilItIsTappedAgainOrTheRoomRestar
     EXPECT_FALSE(screen.IsShown());
 }
 
+TEST_F(Stage16Partition, ThePhoneAnswersFromInsideTheClocksView) {
+    player.Tap("WallClock");
+    player.Tap("WallPhone");
+    EXPECT_EQ(player.State(), CurrentState::InPuzzle);
+    EXPECT_TRUE(player.Part("WallPhone/Screen").IsShown());
+}
+
 TEST_F(Stage16Partition, TheFrameTiltsOnItsNailAndBack) {
     EXPECT_FALSE(player.CanReach(player.Item(1)));
     player.Tap("PhotoFrame");
