@@ -1,6 +1,6 @@
 #include "puzzles/office/PuzzleOffice3.h"
 
-#include <algorithm>
+#include <string>
 
 namespace Pellmire {
 namespace {
@@ -19,6 +19,7 @@ constexpr float WheelRate = 10;
 constexpr std::size_t MonthTens = 4, DayTens = 6;
 constexpr std::array<int, 8> StartDate{1, 9, 9, 8, 0, 7, 2, 8};
 constexpr std::array<int, 8> AnswerDate{2, 0, 2, 1, 1, 2, 2, 5};
+/// Up and out of the calendar's top, from where the room's file put it inside.
 constexpr Vector3 CardOutPos{-0.001f, -0.0302493f, 0.117f};
 constexpr float CardSpeed = 0.5f;
 
