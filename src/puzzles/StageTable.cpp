@@ -5,6 +5,7 @@
 
 #include "puzzles/office/PuzzleOffice1.h"
 #include "puzzles/office/PuzzleOffice2.h"
+#include "puzzles/office/PuzzleOffice3.h"
 #include "puzzles/pirate/PuzzlePirate0.h"
 #include "puzzles/pirate/PuzzlePirate1.h"
 #include "puzzles/pirate/PuzzlePirate2.h"
@@ -55,6 +56,7 @@ constexpr Row Table[] = {
     // Office
     {14, Add<PuzzleOffice1>},
     {15, Add<PuzzleOffice2>},
+    {16, Add<PuzzleOffice3>},
 };
 
 }  // namespace
