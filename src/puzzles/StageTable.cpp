@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "puzzles/cafe/PuzzleCoffeeMachine.h"
 #include "puzzles/pirate/PuzzlePirate0.h"
 #include "puzzles/pirate/PuzzlePirate1.h"
 #include "puzzles/pirate/PuzzlePirate2.h"
@@ -49,6 +50,9 @@ constexpr Row Table[] = {
     {10, Add<PuzzleToyShop2>},
     {11, Add<PuzzleToyShop3>},
     {12, Add<PuzzleToyShop4>},
+
+    // Cafe
+    {18, Add<PuzzleCoffeeMachine>},
 };
 
 }  // namespace
