@@ -5,6 +5,7 @@
 #include "app/ConfiguredSettings.h"
 #include "core/SoundClip.h"
 #include "core/SoundManager.h"
+#include "engine/ContentFixture.h"
 #include "engine/content/Registry.h"
 #include "engine/content/Resources.h"
 #include "puzzles/mechanisms/KeyTeleport.h"
@@ -26,6 +27,8 @@ parts:
     parts:
       - {name: Key, at: [0, 0, -10], turn: [0, 0, 90], SoundClip: unlock, box: [0.5, 2, 0.2]}
       - {name: Effect, at: [0, 0, -10], hidden: true, SoundClip: magic}
+  - {name: Drawer, at: [20, 0, 0], turn: 90}
+  - {name: Puff, hidden: true, SoundClip: magic}
 )";
 
 constexpr Vector3 AtLock{0, 0, -3}, InLock{0, 0, -1};
@@ -158,6 +161,36 @@ TEST_F(KeyTeleportTest, AKeyholeTurnsWithTheKeyInItAndBothComeBack) {
     chain.Start();
     for (int i = 0; i < 600; ++i) Step(chain);
     EXPECT_LT(Angle(lock.Rotation(), chain.Turned), 10);
+}
+
+TEST_F(KeyTeleportTest, AStageCanMoveTheKeyToAnotherParentBetweenThePartsAndTheEffectFollowsIt) {
+    Object& drawer = scene.Find("Drawer");
+    Object& puff = scene.Find("Puff");
+    KeyTeleport chain{.Jump = {.Part = key, .Effect = puff, .Target = AtLock, .EffectFollowsPart = true},
+                      .AtLock = Quaternion::Euler({0, 90, 0}),
+                      .Home = InLock,
+                      .Speed = 1,
+                      .Turned = Quaternion::Euler({0, 90, 120})};
+    const auto nearKey = [&] { return puff.IsActive() && IsNear(puff.Position(), key.Position(), 1e-3f); };
+    int withTheKey = 0;
+    Sequence run = [](KeyTeleport& chain, Object& drawer) -> Sequence {
+        co_await chain.Vanishing();
+        chain.Jump.Part.SetParent(drawer);
+        co_await chain.TurningUp();
+        co_await chain.SlidingIn();
+        co_await chain.Turning();
+    }(chain, drawer);
+    for (int i = 0; i < 600 && run.IsRunning(); ++i) {
+        run.Step();
+        withTheKey += nearKey();
+    }
+    EXPECT_NEAR(withTheKey, 120, 2) << "at the key where it vanishes, and where it turns up in the drawer";
+    EXPECT_TRUE(IsNear(key.Position(), drawer.Position() + drawer.Rotation() * InLock, 1e-3f));
+
+    key.SetParent(lock);
+    chain.Reset();
+    EXPECT_TRUE(IsNear(puff.Position(), key.Position(), 1e-3f)) << "it waits at the key";
+    EXPECT_FALSE(puff.IsActive());
 }
 
 }  // namespace
