@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "puzzles/cafe/PuzzleCoffeeMachine.h"
 #include "puzzles/office/PuzzleOffice1.h"
 #include "puzzles/office/PuzzleOffice2.h"
 #include "puzzles/office/PuzzleOffice3.h"
@@ -57,6 +58,9 @@ constexpr Row Table[] = {
     {14, Add<PuzzleOffice1>},
     {15, Add<PuzzleOffice2>},
     {16, Add<PuzzleOffice3>},
+
+    // Cafe
+    {18, Add<PuzzleCoffeeMachine>},
 };
 
 }  // namespace
