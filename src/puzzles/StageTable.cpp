@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "puzzles/office/PuzzleOffice0.h"
 #include "puzzles/pirate/PuzzlePirate0.h"
 #include "puzzles/pirate/PuzzlePirate1.h"
 #include "puzzles/pirate/PuzzlePirate2.h"
@@ -49,6 +50,9 @@ constexpr Row Table[] = {
     {10, Add<PuzzleToyShop2>},
     {11, Add<PuzzleToyShop3>},
     {12, Add<PuzzleToyShop4>},
+
+    // Office
+    {13, Add<PuzzleOffice0>},
 };
 
 }  // namespace
