@@ -1,6 +1,7 @@
 #include "puzzles/office/PuzzleOffice0.h"
 
 #include <algorithm>
+#include <string>
 
 namespace Pellmire {
 namespace {
@@ -47,9 +48,8 @@ Vector3 WithZ(const Object& part, float z) {
 }
 
 Vector3 WithXZ(const Object& part, float x, float z) {
-    Vector3 position = part.LocalPosition();
+    Vector3 position = WithZ(part, z);
     position.x = x;
-    position.z = z;
     return position;
 }
 
@@ -61,7 +61,6 @@ Slider MakeLock(Object& part) {
 
 PuzzleOffice0::PuzzleOffice0(Object& room, int stage)
     : StageController(room, stage),
-      BookShelf(Part("BookShelf")),
       SlidingDoor{Slider{.Part = Part("BookShelf/Door0"), .Target = DrawerOutPos[0], .Speed = DrawerSpeed},
                   Slider{.Part = Part("BookShelf/Door1"), .Target = DrawerOutPos[1], .Speed = DrawerSpeed}},
       SwingingDoor{Hinge{.Part = Part("BookShelf/Door2"), .Opened = DoorOpenRot[0], .Rate = DoorRate},

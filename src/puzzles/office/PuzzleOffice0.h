@@ -44,7 +44,6 @@ private:
     int SlotOf(int book) const;
     Object& BookAt(int book) const { return *Book[book]; }
 
-    Object& BookShelf;
     /// Doors 0 and 1 are drawers; doors 2, 3 and 4 swing.
     std::array<Slider, 2> SlidingDoor;
     std::array<Hinge, 3> SwingingDoor;
