@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "support/Player.h"
+#include "walkthroughs/Bookshelf.h"
 
 namespace Pellmire {
 namespace {
@@ -11,8 +12,6 @@ using testing::Contains;
 
 constexpr int BookTotal = 6;
 constexpr float OpenLockX = 0.4058f;
-/// A book's local z is below this only once it is all the way back in the row.
-constexpr float ShelvedZ = 0.222f;
 
 class Stage13Bookshelf : public testing::Test {
 protected:
@@ -26,22 +25,11 @@ protected:
         player.WaitForRest();
     }
 
-    static std::string BookPath(int book) { return "BookShelf/Book" + std::to_string(book); }
-    const Object& BookPart(int book) { return player.Part(BookPath(book)); }
+    const Object& BookPart(int book) { return player.Part("BookShelf/Book" + std::to_string(book)); }
 
-    void Pick(int first, int last) {
-        player.Tap(BookPath(first));
-        player.Wait(0.5f);
-        player.Tap(BookPath(last));
-    }
-
-    /// Both books are chosen, and are back in the row.
-    void Exchange(int first, int last) {
-        Pick(first, last);
-        player.WaitUntil([&] { return IsShelved(first) && IsShelved(last); }, "the books to go back in");
-    }
-
-    bool IsShelved(int book) { return BookPart(book).LocalPosition().z < ShelvedZ; }
+    void Pick(int first, int last) { PickBooks(player, first, last); }
+    void Exchange(int first, int last) { ExchangeBooks(player, first, last); }
+    bool IsShelved(int book) { return Pellmire::IsShelved(player, book); }
 
     /// The books from the left slot to the right one. Slot 0 lies furthest along the shelf's local x.
     std::string Order() {
