@@ -141,6 +141,15 @@ TEST_F(Stage13Bookshelf, LeavingTheViewPutsTheBooksBackAtOnceAndForgetsTheExchan
     EXPECT_TRUE(DoorOpens());
 }
 
+TEST_F(Stage13Bookshelf, LeavingWhileTheRightOrderIsJudgedStillUnboltsTheDoor) {
+    Exchange(5, 1);
+    Exchange(5, 2);
+    Exchange(4, 3);
+    player.LeaveView();
+    EXPECT_EQ(Order(), "051432");
+    EXPECT_TRUE(DoorOpens());
+}
+
 TEST_F(Stage13Bookshelf, ARestartWhileTheRightOrderIsJudgedLeavesTheDoorBolted) {
     Exchange(5, 1);
     Exchange(5, 2);
