@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "puzzles/cafe/PuzzleCoffeeMachine.h"
+#include "puzzles/office/PuzzleOffice0.h"
 #include "puzzles/office/PuzzleOffice1.h"
 #include "puzzles/office/PuzzleOffice2.h"
 #include "puzzles/office/PuzzleOffice3.h"
@@ -55,6 +56,7 @@ constexpr Row Table[] = {
     {12, Add<PuzzleToyShop4>},
 
     // Office
+    {13, Add<PuzzleOffice0>},
     {14, Add<PuzzleOffice1>},
     {15, Add<PuzzleOffice2>},
     {16, Add<PuzzleOffice3>},
