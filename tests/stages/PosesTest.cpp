@@ -19,6 +19,9 @@ namespace {
 const std::map<int, std::set<std::string>> Scrambled = {
     {5, {"SpinBasket/0", "SpinBasket/1", "SpinBasket/2", "SpinBasket/3"}},
     {7, {"Compass/0", "Compass/1", "Compass/2"}},
+    {13,
+     {"BookShelf/Book0", "BookShelf/Book1", "BookShelf/Book2", "BookShelf/Book3", "BookShelf/Book4",
+      "BookShelf/Book5"}},
 };
 
 constexpr float PositionTolerance = 1e-4f;
