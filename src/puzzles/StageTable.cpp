@@ -3,6 +3,11 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "puzzles/cafe/PuzzleCoffeeMachine.h"
+#include "puzzles/office/PuzzleOffice0.h"
+#include "puzzles/office/PuzzleOffice1.h"
+#include "puzzles/office/PuzzleOffice2.h"
+#include "puzzles/office/PuzzleOffice3.h"
 #include "puzzles/office/PuzzleOffice4.h"
 #include "puzzles/pirate/PuzzlePirate0.h"
 #include "puzzles/pirate/PuzzlePirate1.h"
@@ -52,7 +57,14 @@ constexpr Row Table[] = {
     {12, Add<PuzzleToyShop4>},
 
     // Office
+    {13, Add<PuzzleOffice0>},
+    {14, Add<PuzzleOffice1>},
+    {15, Add<PuzzleOffice2>},
+    {16, Add<PuzzleOffice3>},
     {17, Add<PuzzleOffice4>},
+
+    // Cafe
+    {18, Add<PuzzleCoffeeMachine>},
 };
 
 }  // namespace

@@ -19,6 +19,9 @@ namespace {
 const std::map<int, std::set<std::string>> Scrambled = {
     {5, {"SpinBasket/0", "SpinBasket/1", "SpinBasket/2", "SpinBasket/3"}},
     {7, {"Compass/0", "Compass/1", "Compass/2"}},
+    {13,
+     {"BookShelf/Book0", "BookShelf/Book1", "BookShelf/Book2", "BookShelf/Book3", "BookShelf/Book4",
+      "BookShelf/Book5"}},
 };
 
 constexpr float PositionTolerance = 1e-4f;
@@ -40,8 +43,9 @@ void Compare(const Object& built, const Object& restored, const std::string& pat
                             glm::length(Vector3(built.Parent()->WorldMatrix()[0]));
         if (moved > PositionTolerance) mismatches.push_back({path, "stands " + std::to_string(moved) + " away"});
         const float turned = Angle(built.LocalRotation(), restored.LocalRotation());
-        if (turned > DegreesTolerance)
+        if (turned > DegreesTolerance) {
             mismatches.push_back({path, "is turned by " + std::to_string(turned) + " degrees"});
+        }
         if (glm::distance(built.LocalScale(), restored.LocalScale()) > 1e-4f) {
             mismatches.push_back({path, "has another scale"});
         }

@@ -7,11 +7,16 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
+#include <string_view>
 
 #include "bench/Meters.h"
+#include "core/Budgets.h"
 #include "core/InputManager.h"
 #include "core/StageCatalogue.h"
+#include "engine/render/DrawCost.h"
+#include "engine/render/gl/FloorPainter.h"
 #include "studio/Studio.h"
 #include "studio/Tool.h"
 #include "support/Player.h"
@@ -31,11 +36,25 @@ constexpr const char* FirstFrameFlag = "--first-frame";
 struct Budget {
     const char* Figure;
     double InStage, InTimeRoom;
+    /// If given, the column is the ratio of the figure to this one.
+    const char* Over = nullptr;
 };
 
-constexpr Budget RoomBudgets[] = {{"build_ms", 50, 50},      {"step_us", 100, 100},        {"step_allocations", 0, 0},
-                                  {"draw_calls", 100, 200},  {"triangles", 60000, 100000}, {"frame_ms", 33, 33},
-                                  {"close_frame_ms", 33, 33}};
+/// A frame's time alone says little on a shared machine; its ratio to the floor is judged instead.
+constexpr double Unjudged = std::numeric_limits<double>::infinity();
+
+constexpr Budget RoomBudgets[] = {{"build_ms", 50, 50},
+                                  {"step_us", 100, 100},
+                                  {"step_allocations", 0, 0},
+                                  {"draw_calls", StageFrameDrawCalls, TimeFrameDrawCalls},
+                                  {"room_draw_calls", StageRoomBudget.DrawCalls, TimeRoomBudget.DrawCalls},
+                                  {"triangles", StageRoomBudget.Triangles, TimeRoomBudget.Triangles},
+                                  {"frame_ms", Unjudged, Unjudged},
+                                  {"floor_ms", Unjudged, Unjudged},
+                                  {"frame_ms", FrameOverFloor, FrameOverFloor, "floor_ms"},
+                                  {"close_frame_ms", Unjudged, Unjudged},
+                                  {"close_floor_ms", Unjudged, Unjudged},
+                                  {"close_frame_ms", FrameOverFloor, FrameOverFloor, "close_floor_ms"}};
 constexpr Budget GameBudgets[] = {{"start_ms", 500}, {"time_objects_ms", 250}, {"memory_mb", 150}};
 
 double Median(std::vector<double> values) {
@@ -104,17 +123,30 @@ private:
         return total;
     }
 
-    /// The median of the frames of a full turn round the room.
-    double TurningFrameTime() {
-        std::vector<double> times;
+    struct FrameTimes {
+        double Frame, Floor;
+    };
+
+    /// The medians of the frames of a full turn round the room, and of the floors of the same frames.
+    FrameTimes TurningFrameTimes() {
+        std::vector<double> frames, floors;
         player_.AfterStep = [&] {
             Stopwatch watch;
             Draw();
-            times.push_back(watch.Lap());
+            frames.push_back(watch.Lap());
+            const Frame frame(player_.GetScene());
+            watch.Lap();
+            DrawFloor(frame);
+            floors.push_back(watch.Lap());
         };
         for (int quarter = 0; quarter < 4; ++quarter) player_.Turn(90);
         player_.AfterStep = nullptr;
-        return Median(times);
+        return {Median(frames), Median(floors)};
+    }
+
+    void DrawFloor(const Frame& frame) {
+        floor_.Draw(frame.World, {0, 0, Width, Height});
+        studio_.Finish();
     }
 
     RenderStatistics Draw() {
@@ -125,7 +157,17 @@ private:
 
     Json Measure(const std::string& room, double build) {
         // The first frame of a room is its dearest, since it draws the shadows.
+        const Frame frame(player_.GetScene());
+        const DrawCost counted = CountWorld(frame);
         const RenderStatistics drawn = Draw();
+        if (counted.DrawCalls != drawn.WorldDrawCalls || counted.Triangles != drawn.Triangles) {
+            throw std::runtime_error(room + ": the count without GL, " + std::to_string(counted.DrawCalls) +
+                                     " draw calls and " + std::to_string(counted.Triangles) +
+                                     " triangles, is not what the renderer drew: " +
+                                     std::to_string(drawn.WorldDrawCalls) + " and " + std::to_string(drawn.Triangles));
+        }
+        // Gathers the floor's buffer before it is timed.
+        DrawFloor(frame);
         // Rest lies between the banner's arrival and the first hint reminder.
         player_.Wait(11);
         // A lesson holds the camera until it has been paged through.
@@ -137,46 +179,64 @@ private:
         const double step = watch.Lap() * 1000 / RestingSteps;
         const std::size_t allocated = Allocations() - allocations;
 
-        const double whole = TurningFrameTime();
+        const FrameTimes whole = TurningFrameTimes();
         player_.Pinch(1000);
-        const double close = TurningFrameTime();
+        const FrameTimes close = TurningFrameTimes();
         player_.Leave();
         return {{"room", room},
                 {"build_ms", build},
                 {"step_us", step},
                 {"step_allocations", static_cast<double>(allocated) / RestingSteps},
                 {"draw_calls", drawn.DrawCalls},
+                {"room_draw_calls", drawn.WorldDrawCalls},
                 {"triangles", drawn.Triangles},
-                {"frame_ms", whole},
-                {"close_frame_ms", close}};
+                {"frame_ms", whole.Frame},
+                {"floor_ms", whole.Floor},
+                {"close_frame_ms", close.Frame},
+                {"close_floor_ms", close.Floor}};
     }
 
     Studio& studio_;
     Player player_;
     Renderer renderer_{player_.Files};
+    FloorPainter floor_;
 };
 
+/// A ratio's heading is "frame/floor" for "frame_ms" over "floor_ms".
+std::string Heading(const Budget& budget) {
+    if (!budget.Over) return budget.Figure;
+    const auto name = [](std::string_view figure) { return std::string(figure.substr(0, figure.rfind('_'))); };
+    return name(budget.Figure) + "/" + name(budget.Over);
+}
+
 /// Returns whether the figure keeps to its budget.
-bool Print(const Json& figure, double budget) {
-    const bool kept = figure.get<double>() <= budget;
-    std::printf("%16.*f%c", figure.is_number_integer() ? 0 : 2, figure.get<double>(), kept ? ' ' : '!');
+bool Print(double figure, bool whole, double budget, int width) {
+    const bool kept = figure <= budget;
+    std::printf("%*.*f%c", width, whole ? 0 : 2, figure, kept ? ' ' : '!');
     return kept;
+}
+
+bool Print(const Json& row, const Budget& budget, double limit, int width) {
+    const Json& figure = row[budget.Figure];
+    if (!budget.Over) return Print(figure.get<double>(), figure.is_number_integer(), limit, width);
+    return Print(figure.get<double>() / row[budget.Over].get<double>(), false, limit, width);
 }
 
 bool PrintTable(const Json& report) {
     bool kept = true;
     std::printf("%-10s", "room");
-    for (const Budget& budget : RoomBudgets) std::printf("%16s ", budget.Figure);
+    for (const Budget& budget : RoomBudgets) std::printf("%s ", Heading(budget).c_str());
     for (const Json& row : report["rooms"]) {
         const auto room = row["room"].get<std::string>();
         std::printf("\n%-10s", room.c_str());
         for (const Budget& budget : RoomBudgets) {
-            kept &= Print(row[budget.Figure], room.starts_with("Time") ? budget.InTimeRoom : budget.InStage);
+            const auto width = static_cast<int>(Heading(budget).size());
+            kept &= Print(row, budget, room.starts_with("Time") ? budget.InTimeRoom : budget.InStage, width);
         }
     }
     for (const Budget& budget : GameBudgets) {
         std::printf("\n%-16s", budget.Figure);
-        kept &= Print(report[budget.Figure], budget.InStage);
+        kept &= Print(report, budget, budget.InStage, 16);
     }
     std::printf("\n%s\n", kept ? "Every budget holds." : "A figure marked ! is over its budget.");
     return kept;

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <sstream>
 
+#include "core/Budgets.h"
 #include "core/ItemModels.h"
 #include "preview/Figures.h"
 #include "preview/Stand.h"
@@ -99,17 +100,13 @@ Image RoomSheet(Workshop& workshop, bool isStage, int number, Arguments& argumen
                            : stand.AddRoom(TimeRoomFile(number), TimeRoomPlacement(number));
     if (arguments.Flag("--frames")) PrintFrames(room);
     if (!isStage && !arguments.Flag("--empty")) stand.FillSpots(room, std::stoi(arguments.Value("--objects", "0")));
+    // Before colliders or axes change what is drawn.
+    std::printf("%s", DescribeCost(stand.Cost(), isStage ? StageRoomBudget : TimeRoomBudget).c_str());
     if (arguments.Flag("--colliders")) stand.ShowColliders();
     if (arguments.Flag("--axes")) stand.ShowAxes(room);
 
     std::vector<Image> pictures;
-    const auto add = [&](Image picture) {
-        const RenderStatistics& drawn = workshop.Stage.Statistics;
-        if (pictures.empty()) {
-            std::printf("%d triangles, %d draw calls with shadows\n", drawn.Triangles, drawn.DrawCalls);
-        }
-        pictures.push_back(std::move(picture));
-    };
+    const auto add = [&](Image picture) { pictures.push_back(std::move(picture)); };
     for (const std::string& pose : poses) add(stand.Shoot(ReadPose(pose)));
     for (const std::string& pose : looks) add(stand.ShootPhoneWidth(ReadPose(pose)));
     if (!pictures.empty()) return ContactSheet(pictures, SheetWidth);

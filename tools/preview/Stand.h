@@ -6,6 +6,7 @@
 #include "engine/content/Registry.h"
 #include "engine/content/Resources.h"
 #include "engine/mesh/Mesh.h"
+#include "engine/render/DrawCost.h"
 #include "studio/Studio.h"
 
 namespace Pellmire {
@@ -35,6 +36,8 @@ public:
     void ShowColliders();
     /// Draws every named object's x, y and z axes in red, green and blue.
     void ShowAxes(Object& room);
+    /// What drawing the stand costs, and where that goes.
+    DrawCost Cost() { return CountWorld(Frame(scene_)); }
 
     /// As the game's camera would see it on a screen of this picture's ratio.
     Image Shoot(const CameraPose& pose);

@@ -87,7 +87,7 @@ void Studio::Finish() {
 
 Image Studio::Capture(Renderer& renderer, Scene& scene, int width, int height) {
     Resize(width, height);
-    Statistics = renderer.Draw(scene, {0, 0, width, height});
+    renderer.Draw(scene, {0, 0, width, height});
     Finish();
 
     std::vector<std::uint8_t> bottomUp(4 * width * height);

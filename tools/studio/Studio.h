@@ -23,9 +23,6 @@ public:
     /// The picture should have the ratio of the scene's screen.
     Image Capture(Renderer& renderer, Scene& scene, int width, int height);
 
-    /// Those of the last capture.
-    RenderStatistics Statistics;
-
 private:
     struct Context;
     std::unique_ptr<Context> context_;

@@ -29,6 +29,10 @@ void Builder::AddShape(std::string_view kind, const Entry& entry, const Place& p
     Place painted = place;
     if (!shape.Picture.empty() && !entry["color"]) painted.Paint = Color(1);
     Append(shape, painted, entry["fade"] ? std::optional(entry["fade"].AsColor()) : std::nullopt);
+    // The file in which the shape is written, not the one that placed it, so that a prop used often adds up.
+    if (const std::string* file = entry.Own.Source()->File) {
+        place.Target->Looks->AddOrigin(*file, shape.Geometry.Indices.size() / 3);
+    }
 }
 
 void Builder::Append(const Shape& shape, const Place& place, std::optional<Color> fade) {

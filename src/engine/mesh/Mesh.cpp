@@ -53,6 +53,15 @@ std::size_t Mesh::TriangleCount() const {
     return count;
 }
 
+void Mesh::AddOrigin(const std::string& file, std::size_t triangles) {
+    const auto known = std::ranges::find(Origins, file, &Origin::File);
+    if (known == Origins.end()) {
+        Origins.push_back({file, triangles});
+    } else {
+        known->Triangles += triangles;
+    }
+}
+
 void Mesh::Transform(const Matrix& matrix, std::size_t first) {
     const glm::mat3 forNormals = glm::transpose(glm::mat3(Inverse(matrix)));
     const bool turns = forNormals != glm::mat3(1);

@@ -37,11 +37,20 @@ struct Batch {
 };
 
 struct Mesh {
+    /// Triangles that came from one file, for telling an author where a budget goes.
+    struct Origin {
+        std::string File;
+        std::size_t Triangles = 0;
+    };
+
     std::vector<Vertex> Vertices;
     std::vector<Batch> Batches;
+    /// In the order first met. Triangles made otherwise than from a file are in none.
+    std::vector<Origin> Origins;
 
     Batch& BatchFor(const std::string& picture, bool glass);
     std::size_t TriangleCount() const;
+    void AddOrigin(const std::string& file, std::size_t triangles);
 
     /// Transforms the vertices from `first` on by a matrix that does not mirror.
     void Transform(const Matrix& matrix, std::size_t first = 0);

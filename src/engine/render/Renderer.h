@@ -15,6 +15,8 @@ struct Viewport {
 
 struct RenderStatistics {
     int DrawCalls = 0;
+    /// Those of the main camera's world: its backdrop, models, shadows and particles, without the interface.
+    int WorldDrawCalls = 0;
     /// Those of the world, each counted once.
     int Triangles = 0;
 };

@@ -25,7 +25,7 @@ void Teleport::Reset() {
     Time = 0;
     Part.SetLocalPosition(Origin);
     Part.SetActive(true);
-    Effect.SetLocalPosition(Origin);
+    PlaceEffect(Origin);
     Effect.SetActive(false);
 }
 
@@ -33,9 +33,17 @@ bool Teleport::RunEffectAt(Vector3 position) {
     Time += FrameTime;
     const bool over = Time > EffectSeconds;
     if (over) Time = 0;
-    Effect.SetLocalPosition(position);
+    PlaceEffect(position);
     Effect.SetActive(!over);
     return over;
+}
+
+void Teleport::PlaceEffect(Vector3 position) {
+    if (EffectFollowsPart) {
+        Effect.SetPosition(Part.Position());
+    } else {
+        Effect.SetLocalPosition(position);
+    }
 }
 
 }  // namespace Pellmire

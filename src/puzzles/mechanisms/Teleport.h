@@ -1,4 +1,5 @@
-// A part that vanishes in an effect and turns up somewhere else. The effect is the part's sibling, and has a sound.
+// A part that vanishes in an effect and turns up somewhere else. The effect is the part's sibling, unless it is told to
+// follow the part, and has a sound.
 #pragma once
 
 #include "puzzles/mechanisms/Part.h"
@@ -13,6 +14,9 @@ struct Teleport {
     Vector3 Origin = Part.LocalPosition();
     /// Seconds spent vanishing or reappearing.
     float Time = 0;
+    /// For an effect that is not the part's sibling, or a part that changes parents on its way: the effect stands
+    /// wherever the part stands in the world.
+    bool EffectFollowsPart = false;
 
     /// One step of each half. A half takes a second, hides or shows the part midway, and returns true as it ends.
     bool Vanish();
@@ -23,6 +27,8 @@ struct Teleport {
 
 private:
     bool RunEffectAt(Vector3 position);
+    /// At that local position beside the part, or wherever the part stands.
+    void PlaceEffect(Vector3 position);
 };
 
 }  // namespace Pellmire

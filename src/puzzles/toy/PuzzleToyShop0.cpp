@@ -60,8 +60,9 @@ void PuzzleToyShop0::PuzzleOut() {
 
 // Outside the view a tile takes no tap, or it would shield the board.
 void PuzzleToyShop0::OfferFreeTiles() {
-    for (int i = 0; i < TileCount; ++i)
+    for (int i = 0; i < TileCount; ++i) {
         SetTouchable(ToyFontBoardButton[i].Part, Puzzle.IsOpen() && !Checker.WasPressed(i));
+    }
 }
 
 void PuzzleToyShop0::OnTap(Object& hit) {

@@ -3,6 +3,7 @@
 
 #include <map>
 #include <memory>
+#include <utility>
 
 #include "engine/mesh/Mesh.h"
 #include "engine/render/gl/Gl.h"
@@ -27,7 +28,8 @@ public:
     GLuint Picture(const std::string& name);
     const Volume& VolumeOf(const std::shared_ptr<const Mesh>& mesh);
 
-    /// Returns the number of draw calls since the last time.
+    /// Both return the number of draw calls since either was last called; the end of a frame also ages what is kept.
+    int TakeDrawCalls() { return std::exchange(drawCalls_, 0); }
     int EndFrame();
 
 private:

@@ -66,6 +66,9 @@ RenderStatistics Renderer::Draw(Scene& scene, Viewport viewport) {
         }
     }
 
+    statistics.DrawCalls += passes_->Cache.TakeDrawCalls();
+    statistics.WorldDrawCalls = statistics.DrawCalls;
+
     for (const View& overlay : frame.Overlays) {
         if (!overlay.Models.empty()) {
             ClearDepth();

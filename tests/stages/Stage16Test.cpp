@@ -1,0 +1,271 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/HiddenObject.h"
+#include "support/Player.h"
+
+namespace Pellmire {
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+constexpr int Stage = 16;
+/// Every wheel of the calendar at its first face, as the room is built.
+constexpr Quaternion WheelZero{0.6532815f, -0.2705975f, -0.2705981f, -0.6532817f};
+/// The taps on wheels 0 to 7 that take 1998 07 28 to 2021 12 25.
+constexpr std::array<int, 8> DateTaps{1, 1, 3, 3, 1, 5, 0, 7};
+
+PlayerOptions WithFinds(const std::string& score) {
+    SaveData record = OpenRecord();
+    record.StageScore[Stage] = score;
+    return {.Save = record};
+}
+
+/// The degrees by which a part has turned from `zero` about its own x axis, from 0 to 360.
+float TurnAboutX(Quaternion zero, Quaternion now) {
+    const Quaternion turn = zero.Inverse() * now;
+    const float degrees = 2 * std::atan2(turn.x, turn.w) / RadiansPerDegree;
+    return std::fmod(degrees + 720, 360.0f);
+}
+
+class Stage16Room : public testing::Test {
+protected:
+    explicit Stage16Room(PlayerOptions options = {}) : player(std::move(options)) { player.EnterStage(Stage); }
+
+    /// What the calendar's eight wheels read, once they have come to rest.
+    std::string Date() {
+        player.Wait(1);
+        std::string date;
+        for (int wheel = 0; wheel < 8; ++wheel) {
+            const int faces = wheel == 4 || wheel == 6 ? 8 : 10;
+            const Object& part = player.Part("WallCalendar/" + std::to_string(wheel));
+            const int face =
+                static_cast<int>(std::lround(TurnAboutX(WheelZero, part.Rotation()) * faces / 360)) % faces;
+            date += std::to_string(wheel == 4 ? face % 2 : wheel == 6 ? face % 4 : face);
+        }
+        return date;
+    }
+
+    /// Taps each wheel so often, as fast as a finger can, in a view that is open already.
+    void TapWheels(const std::array<int, 8>& taps) {
+        for (int wheel = 0; wheel < 8; ++wheel) {
+            if (taps[wheel] == 0) continue;
+            const Vector2 point = player.Aim("WallCalendar/" + std::to_string(wheel));
+            for (int i = 0; i < taps[wheel]; ++i) player.TapAt(point);
+        }
+    }
+
+    /// The hour and the minutes that the clock's hands show, once they have come to rest.
+    std::string Time() {
+        player.Wait(1.5f);
+        const auto step = [&](const char* hand) {
+            const float degrees = player.Part(std::string("WallClock/Door/") + hand).LocalEulerAngles().z;
+            return static_cast<int>(std::floor(degrees / 30 + 0.01f)) % 12;
+        };
+        const int hour = step("0") == 0 ? 12 : step("0");
+        return std::to_string(hour) + ":" + std::to_string(step("1") * 5);
+    }
+
+    /// Taps the hour hand (0) or the minute hand (1), waiting for each to stand still again.
+    void TapHands(std::string_view hands) { player.TapEach("WallClock/Door/#", hands, 0.8f); }
+
+    bool IsParked(int slot) { return player.Item(slot).LocalPosition() == HiddenObject::ParkingPosition; }
+
+    Player player;
+};
+
+using Stage16Calendar = Stage16Room;
+
+TEST_F(Stage16Calendar, EachWheelGoesRoundThroughItsOwnFaces) {
+    EXPECT_EQ(Date(), "19980728");
+    player.Tap("WallCalendar");
+    // The tens of the month read 0 and 1 by turns, and the tens of the day 0 to 3; the others 0 to 9.
+    TapWheels({1, 1, 0, 0, 1, 0, 1, 0});
+    EXPECT_EQ(Date(), "20981738");
+    TapWheels({0, 0, 0, 0, 7, 0, 5, 2});
+    EXPECT_EQ(Date(), "20980700");
+    EXPECT_EQ(player.State(), CurrentState::InPuzzle);
+    EXPECT_THAT(player.Sounds, Not(Contains("right")));
+}
+
+class Stage16CalendarFaces : public Stage16Room, public testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(Stage16CalendarFaces, AnyFaceThatReadsTheDateOpensIt) {
+    std::array<int, 8> taps = DateTaps;
+    std::tie(taps[4], taps[6]) = GetParam();
+    player.Tap("WallCalendar");
+    TapWheels(taps);
+    EXPECT_EQ(Date(), "20211225");
+    player.Wait(3);
+    EXPECT_EQ(player.State(), CurrentState::Play);
+    EXPECT_EQ(std::ranges::count(player.Sounds, "right"), 1);
+    player.Find(4);
+    EXPECT_FALSE(player.CanReach("WallCalendar"));
+}
+
+INSTANTIATE_TEST_SUITE_P(MonthAndDayTens, Stage16CalendarFaces,
+                         testing::Values(std::pair{1, 0}, std::pair{3, 4}, std::pair{5, 4}, std::pair{7, 0}));
+
+TEST_F(Stage16Calendar, AWrongDateStaysAndPlaysNothing) {
+    std::array<int, 8> taps = DateTaps;
+    taps[7] = 6;
+    player.Tap("WallCalendar");
+    TapWheels(taps);
+    player.Wait(4);
+    EXPECT_EQ(Date(), "20211224");
+    EXPECT_EQ(player.State(), CurrentState::InPuzzle);
+    EXPECT_THAT(player.Sounds, Not(Contains("right")));
+    EXPECT_FALSE(player.CanReach(player.Item(4)));
+
+    // Leaving keeps the wheels where they are.
+    player.LeaveView();
+    player.Tap("WallCalendar");
+    TapWheels({0, 0, 0, 0, 0, 0, 0, 1});
+    player.Wait(4);
+    EXPECT_TRUE(player.CanReach(player.Item(4)));
+}
+
+TEST_F(Stage16Calendar, TheRightDateHoldsTheWheelsUntilTheCardIsOut) {
+    player.Tap("WallCalendar");
+    TapWheels(DateTaps);
+    TapWheels({0, 0, 0, 0, 0, 0, 0, 1});
+    EXPECT_EQ(Date(), "20211225");
+    player.Wait(3);
+    player.Find(4);
+}
+
+TEST_F(Stage16Calendar, ARestartWhileTheDateIsCheckedLeavesTheCardIn) {
+    player.Tap("WallCalendar");
+    TapWheels(DateTaps);
+    player.Restart();
+    player.Wait(5);
+    EXPECT_THAT(player.Sounds, Not(Contains("card-out")));
+    EXPECT_FALSE(player.CanReach(player.Item(4)));
+    EXPECT_EQ(Date(), "19980728");
+    player.Tap("WallCalendar");
+    EXPECT_EQ(player.State(), CurrentState::InPuzzle);
+}
+
+TEST_F(Stage16Calendar, AFoundCardStaysOutOfSight) {
+    player.Tap("WallCalendar");
+    TapWheels(DateTaps);
+    player.Wait(4);
+    player.Find(4);
+    for (int step = 0; step < 120; ++step) {
+        player.Step();
+        ASSERT_TRUE(IsParked(4)) << "after " << step << " steps";
+    }
+}
+
+class Stage16SolvedCalendar : public Stage16Room {
+protected:
+    Stage16SolvedCalendar() : Stage16Room(WithFinds("00001")) {}
+};
+
+TEST_F(Stage16SolvedCalendar, ShowsTheDateAndCannotBeEnteredAgain) {
+    EXPECT_EQ(Date(), "20211225");
+    player.Wait(60);
+    EXPECT_TRUE(IsParked(4));
+    EXPECT_FALSE(player.CanReach("WallCalendar"));
+    EXPECT_EQ(Time(), "3:0");
+}
+
+using Stage16Clock = Stage16Room;
+
+TEST_F(Stage16Clock, TheMinutesCarryIntoTheHourButNotTheOtherWay) {
+    EXPECT_EQ(Time(), "3:0");
+    player.Tap("WallClock");
+    TapHands("111111111111");
+    EXPECT_EQ(Time(), "4:0");
+    TapHands("00000000");
+    EXPECT_EQ(Time(), "12:0");
+    TapHands("1");
+    EXPECT_EQ(Time(), "12:5");
+}
+
+TEST_F(Stage16Clock, AHandThatIsStillTurningIgnoresATap) {
+    player.Tap("WallClock");
+    const Vector2 hour = player.Aim("WallClock/Door/0");
+    player.TapAt(hour);
+    player.Wait(0.2f);
+    player.TapAt(hour);
+    EXPECT_EQ(Time(), "4:0");
+    EXPECT_EQ(std::ranges::count(player.Sounds, "clock-hand"), 1);
+}
+
+TEST_F(Stage16Clock, TenPastTenSwingsTheFaceOpenOnce) {
+    player.Tap("WallClock");
+    TapHands("0000000");
+    EXPECT_FALSE(player.CanReach(player.Item(3)));
+    TapHands("11");
+    player.Wait(3);
+    EXPECT_EQ(player.State(), CurrentState::Play);
+    EXPECT_EQ(std::ranges::count(player.Sounds, "clock-face"), 1);
+    EXPECT_FALSE(player.CanReach("WallClock"));
+    player.Find(3);
+}
+
+TEST_F(Stage16Clock, ARestartWhileTheTimeIsCheckedKeepsTheFaceShut) {
+    player.Tap("WallClock");
+    TapHands("00000001");
+    player.Tap("WallClock/Door/1");
+    player.LeaveView();
+    player.Restart();
+    player.Wait(5);
+    EXPECT_THAT(player.Sounds, Not(Contains("clock-face")));
+    EXPECT_EQ(Time(), "3:0");
+    EXPECT_FALSE(player.CanReach(player.Item(3)));
+    player.Tap("WallClock");
+    EXPECT_EQ(player.State(), CurrentState::InPuzzle);
+}
+
+class Stage16OpenClock : public Stage16Room {
+protected:
+    Stage16OpenClock() : Stage16Room(WithFinds("00010")) {}
+};
+
+TEST_F(Stage16OpenClock, StandsOpenAtTenPastTenAndTheCalendarStillAtItsOldDate) {
+    EXPECT_EQ(Time(), "10:10");
+    EXPECT_FALSE(player.CanReach("WallClock"));
+    EXPECT_FALSE(player.CanReach(player.Item(3)));
+    EXPECT_EQ(Date(), "19980728");
+    player.Tap("WallCalendar");
+    EXPECT_EQ(player.State(), CurrentState::InPuzzle);
+}
+
+using Stage16Partition = Stage16Room;
+
+TEST_F(Stage16Partition, ThePhoneShowsTheTimeUntilItIsTappedAgainOrTheRoomRestarts) {
+    const Object& screen = player.Part("WallPhone/Screen");
+    EXPECT_FALSE(screen.IsShown());
+    player.Tap("WallPhone");
+    EXPECT_TRUE(screen.IsShown());
+    player.Tap("WallPhone");
+    EXPECT_FALSE(screen.IsShown());
+    player.Tap("WallPhone");
+    player.Restart();
+    EXPECT_FALSE(screen.IsShown());
+}
+
+TEST_F(Stage16Partition, ThePhoneAnswersFromInsideTheClocksView) {
+    player.Tap("WallClock");
+    player.Tap("WallPhone");
+    EXPECT_EQ(player.State(), CurrentState::InPuzzle);
+    EXPECT_TRUE(player.Part("WallPhone/Screen").IsShown());
+}
+
+TEST_F(Stage16Partition, TheFrameTiltsOnItsNailAndBack) {
+    EXPECT_FALSE(player.CanReach(player.Item(1)));
+    player.Tap("PhotoFrame");
+    player.Wait(2);
+    EXPECT_TRUE(player.CanReach(player.Item(1)));
+    player.Tap("PhotoFrame");
+    player.Wait(2);
+    EXPECT_FALSE(player.CanReach(player.Item(1)));
+}
+
+}  // namespace
+}  // namespace Pellmire
