@@ -22,14 +22,14 @@ void OpenLowerDoor(Player& player) {
     player.Wait(1.5f);
 }
 
-void DrawStroke(Player& player, std::string_view dots) {
+void DrawStroke(Player& player, std::string_view dots, bool lift) {
     std::vector<Vector2> points;
     for (const char dot : dots) points.push_back(player.Aim("UpperDoor/Pettern/" + std::string(1, dot)));
     player.TouchDown(points.front());
     // The first dot counts once the finger moves on it.
     player.MoveTo(points.front() + Vector2(4, 0));
     for (std::size_t i = 1; i < points.size(); ++i) player.MoveTo(points[i], 10);
-    player.Lift();
+    if (lift) player.Lift();
 }
 
 void SetPadlock(Player& player, std::string_view rings) {

@@ -15,8 +15,9 @@ inline constexpr std::string_view PadlockTaps = "11111333333";
 /// Opens the lower door if it is shut.
 void OpenLowerDoor(Player& player);
 
-/// In the pattern's view: puts a finger on the first dot, slides it over the others in turn and lifts it on the last.
-void DrawStroke(Player& player, std::string_view dots);
+/// In the pattern's view: puts a finger on the first dot and slides it over the others in turn; then, unless told
+/// otherwise, lifts it on the last.
+void DrawStroke(Player& player, std::string_view dots, bool lift = true);
 
 /// Goes into the padlock's view and taps its rings, one digit a tap.
 void SetPadlock(Player& player, std::string_view rings);
