@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "puzzles/cafe/PuzzleCoffeeMachine.h"
+#include "puzzles/cafe/PuzzleRefrigerator.h"
 #include "puzzles/office/PuzzleOffice0.h"
 #include "puzzles/office/PuzzleOffice1.h"
 #include "puzzles/office/PuzzleOffice2.h"
@@ -65,6 +66,7 @@ constexpr Row Table[] = {
 
     // Cafe
     {18, Add<PuzzleCoffeeMachine>},
+    {20, Add<PuzzleRefrigerator>},
 };
 
 }  // namespace

@@ -1,0 +1,224 @@
+#include "puzzles/cafe/PuzzleRefrigerator.h"
+
+#include <cmath>
+#include <utility>
+
+namespace Pellmire {
+namespace {
+
+constexpr CameraPose PatternView{{1.200263f, 16.9f, 0.6553803f}, {0, 0.3826835f, 0, 0.9238795f}, -70};
+constexpr CameraPose LockerView{{6.8f, -24.7f, -4.3f}, {-0.1065008f, 0.8803599f, -0.2358918f, -0.3974658f}, -30};
+/// Both doors swing out by 140 degrees.
+constexpr Quaternion DoorTargetRot{-1.199346e-6f, 0.6755902f, 1.356718e-7f, 0.7372774f};
+constexpr float DoorRate = 3;
+/// Seconds until the doors take taps again after the pattern's view is left.
+constexpr float DoorDelay = 0.5f;
+
+/// Centre, top left, middle left, bottom middle, middle right, top right: the dots are numbered row by row.
+const std::string Answer = "403752";
+/// Each line joins two neighbouring dots, and is named after them, the smaller first.
+constexpr std::array<const char*, 20> LineNames{"Line01", "Line12", "Line34", "Line45", "Line67", "Line78", "Line03",
+                                                "Line36", "Line14", "Line47", "Line25", "Line58", "Line48", "Line04",
+                                                "Line15", "Line37", "Line57", "Line46", "Line24", "Line13"};
+
+constexpr float DrawerOriginPosZ = -0.1927f, DrawerTargetPosZ = 0.194f;
+constexpr float DrawerSpeed = 3;
+
+constexpr float BackboardTargetPosZ = -0.75f;
+constexpr float BackboardSpeed = 0.2f;
+
+constexpr Vector3 BodyDroppedPos{-0.0215731f, -0.0854f, 0};
+constexpr Quaternion BodyTurnedRot{1.911741e-7f, -0.9868111f, -3.740221e-8f, 0.1618761f};
+constexpr float BodySpeed = 0.2f;
+constexpr float BodyRate = 4;
+constexpr float RollerRate = 3;
+/// Rings 0 to 3 are turned on by this many steps from where they start.
+constexpr std::array<int, 4> LockerAnswer{0, 5, 0, 6};
+
+/// A ring at each count stands turned about the vertical, 36 degrees a step on from 45.
+Quaternion LockerRollerRot(int count) {
+    return Quaternion::Euler({0, std::fmod(45.0f + 36.0f * static_cast<float>(count), 360.0f), 0});
+}
+
+Slider MakeDrawer(Object& part) {
+    return Slider::Along(part, 2, DrawerOriginPosZ, DrawerTargetPosZ, DrawerSpeed);
+}
+
+Vector3 WithZ(Vector3 position, float z) {
+    position.z = z;
+    return position;
+}
+
+}  // namespace
+
+PuzzleRefrigerator::PuzzleRefrigerator(Object& room, int stage)
+    : StageController(room, stage),
+      UpperDoor{.Part = Part("UpperDoor"), .Opened = DoorTargetRot, .Rate = DoorRate},
+      LowerDoor{.Part = Part("LowerDoor"), .Opened = DoorTargetRot, .Rate = DoorRate},
+      Lock(Part("UpperDoor/Lock")),
+      Open(Part("UpperDoor/Open")),
+      UpperDoorPuzzle(*this, {.Pose = PatternView, .Entry = &UpperDoor.Part, .EntryDelay = DoorDelay}),
+      PetternTouch(Parts<DotCount>("UpperDoor/Pettern/")),
+      PetternOn(Parts<DotCount>("UpperDoor/Pettern/On")),
+      Drawer(Parts<2>("RefrigeratorBody/Drawer", MakeDrawer)),
+      RefrigeratorBackboard{
+          .Part = Part("RefrigeratorBody/RefrigeratorBackboard"),
+          .Target = WithZ(Part("RefrigeratorBody/RefrigeratorBackboard").LocalPosition(), BackboardTargetPosZ),
+          .Speed = BackboardSpeed},
+      Locker(Part("Locker")),
+      Body(Part("Locker/Body")),
+      BodyLockedPos(Body.LocalPosition()),
+      BodyLockedRot(Body.Rotation()),
+      LockerRoller(Parts<RollerCount>("Locker/Body/")),
+      LockerPuzzle(*this, {.Pose = LockerView, .Entry = &RefrigeratorBackboard.Part, .EntryDelay = DoorDelay}) {
+    FollowsMoves = true;
+    for (std::size_t i = 0; i < LineCount; ++i) Line[i] = &Part(std::string("UpperDoor/Pettern/") + LineNames[i]);
+}
+
+void PuzzleRefrigerator::Restore() {
+    UpperDoor.IsOpen = LowerDoor.IsOpen = false;
+    SetTouchable(LowerDoor.Part, true);
+    ClearStroke();
+    for (Slider& drawer : Drawer) drawer.Set(false);
+
+    LockerRollerCount = {};
+    for (Object* roller : LockerRoller) roller->SetLocalRotation(Quaternion::Euler({0, 0, 0}));
+    LockAnim = false;
+    const bool lockerOpen = GetHiddenItem[3];
+    LockerPuzzle.SetCleared(lockerOpen);
+    RefrigeratorBackboard.Set(false);
+    RefrigeratorBackboard.Part.SetActive(!lockerOpen);
+    Locker.SetActive(!lockerOpen);
+    Body.SetLocalPosition(BodyLockedPos);
+    Body.SetRotation(BodyLockedRot);
+
+    const bool patternSolved = GetHiddenItem[4];
+    UpperDoorPuzzle.SetCleared(patternSolved);
+    // A solved door is no longer a way in, but it still opens and shuts.
+    SetTouchable(UpperDoor.Part, true);
+    Lock.SetActive(!patternSolved);
+    Open.SetActive(patternSolved);
+}
+
+void PuzzleRefrigerator::PuzzleOut() {
+    const bool leavesPattern = UpperDoorPuzzle.IsOpen();
+    StageController::PuzzleOut();
+    if (leavesPattern && !UpperDoorPuzzle.IsOpen()) StartRoutine(LowerDoorBack());
+}
+
+void PuzzleRefrigerator::OnTap(Object& hit) {
+    if (&hit == &UpperDoor.Part) {
+        if (UpperDoorPuzzle.IsCleared()) {
+            UpperDoor.ToggleIfHit(hit);
+        } else if (UpperDoorPuzzle.EnterIfHit(hit)) {
+            SetTouchable(LowerDoor.Part, false);
+        }
+    }
+    if (&hit == &LowerDoor.Part) {
+        // It does not shut over a drawer that is out.
+        if (!LowerDoor.IsOpen || (!Drawer[0].IsOut && !Drawer[1].IsOut)) LowerDoor.IsOpen = !LowerDoor.IsOpen;
+        PlaySound(hit);
+    }
+    // A finger lifted anywhere on the board or the freezer ends the stroke.
+    if (UpperDoorPuzzle.IsOpen()) ClearStroke();
+    for (Slider& drawer : Drawer) {
+        if (!LowerDoor.IsOpen || &hit != &drawer.Part) continue;
+        drawer.IsOut = !drawer.IsOut;
+        PlaySound(hit);
+    }
+    LockerPuzzle.EnterIfHit(hit);
+    if (LockerPuzzle.IsOpen()) TapRoller(hit);
+}
+
+void PuzzleRefrigerator::TapRoller(const Object& hit) {
+    // Set to the code, the rings hold still while the padlock opens.
+    if (LockerRollerCount == LockerAnswer) return;
+    for (std::size_t i = 0; i < RollerCount; ++i) {
+        if (&hit != LockerRoller[i]) continue;
+        LockerRollerCount[i] = (LockerRollerCount[i] + 1) % 10;
+        PlaySound(hit);
+        StartRoutine(CheckLocker());
+    }
+}
+
+void PuzzleRefrigerator::OnMove(Object& hit) {
+    if (!UpperDoorPuzzle.IsOpen()) return;
+    for (int dot = 0; dot < static_cast<int>(DotCount); ++dot) {
+        if (&hit != PetternTouch[dot]) continue;
+        if (NowTouchPettern == -1) {
+            Check = std::to_string(dot);
+            NowTouchPettern = dot;
+        } else if (NowTouchPettern != dot) {
+            PreTouchPettern = std::exchange(NowTouchPettern, dot);
+            StartRoutine(CheckPettern());
+        }
+        // A dot joins the stroke once: hidden, it is not hit again.
+        PetternOn[dot]->SetActive(true);
+        PetternTouch[dot]->SetActive(false);
+        PlaySound(*PetternTouch[0]);
+    }
+}
+
+void PuzzleRefrigerator::ClearStroke() {
+    NowTouchPettern = -1;
+    Check.clear();
+    for (Object* dot : PetternTouch) dot->SetActive(true);
+    for (Object* lit : PetternOn) lit->SetActive(false);
+    for (Object* line : Line) line->SetActive(false);
+}
+
+void PuzzleRefrigerator::Animate() {
+    UpperDoor.Step();
+    LowerDoor.Step();
+    for (Slider& drawer : Drawer) drawer.Step();
+    // Outside the view a ring holds still, even in mid-turn.
+    for (std::size_t i = 0; LockerPuzzle.IsOpen() && !LockAnim && i < RollerCount; ++i) {
+        SwingTowards(*LockerRoller[i], LockerRollerRot(LockerRollerCount[i]), RollerRate);
+    }
+    Object& backboard = RefrigeratorBackboard.Part;
+    if (RefrigeratorBackboard.IsOut && backboard.IsActive() && RefrigeratorBackboard.Step()) backboard.SetActive(false);
+    if (LockAnim && SlideTowards(Body, BodyDroppedPos, BodySpeed)) SwingTowards(Body, BodyTurnedRot, BodyRate);
+}
+
+Routine PuzzleRefrigerator::CheckPettern() {
+    const std::string pre = std::to_string(PreTouchPettern), now = std::to_string(NowTouchPettern);
+    for (Object* line : Line) {
+        if (line->Name() == "Line" + pre + now || line->Name() == "Line" + now + pre) line->SetActive(true);
+    }
+    if (Check.size() == Answer.size()) Check.erase(0, 1);
+    Check += now;
+    if (Check != Answer) co_return;
+    Lock.SetActive(false);
+    Open.SetActive(true);
+    PlaySound(Open);
+    co_await Seconds(0.5f);
+    // Solved already, so that the door's way in stays shut while it waits to swing open.
+    UpperDoorPuzzle.SetCleared(true);
+    UpperDoorPuzzle.Leave();
+    co_await Seconds(1.5f);
+    SetTouchable(UpperDoor.Part, true);
+    SetTouchable(LowerDoor.Part, true);
+    UpperDoor.IsOpen = true;
+    PlaySound(UpperDoor.Part);
+}
+
+Routine PuzzleRefrigerator::CheckLocker() {
+    if (LockerRollerCount != LockerAnswer) co_return;
+    co_await Seconds(1);
+    LockAnim = true;
+    PlaySound(Locker);
+    co_await Seconds(2);
+    Locker.SetActive(false);
+    LockerPuzzle.SetCleared(true);
+    LockerPuzzle.Leave();
+    co_await Seconds(1.5f);
+    RefrigeratorBackboard.IsOut = true;
+    PlaySound(RefrigeratorBackboard.Part);
+}
+
+Routine PuzzleRefrigerator::LowerDoorBack() {
+    co_await Seconds(DoorDelay);
+    SetTouchable(LowerDoor.Part, !UpperDoorPuzzle.IsOpen());
+}
+
+}  // namespace Pellmire

@@ -1,0 +1,67 @@
+// The refrigerator. A pattern drawn in one stroke across the nine dots on the freezer door unlocks it on object 4;
+// the lower door opens on two shelves and two drawers; and a padlock of four rings, set to the right digits, drops
+// from the backboard at the back, which slides away from object 3.
+#pragma once
+
+#include <string>
+
+#include "core/StageController.h"
+#include "puzzles/mechanisms/Hinge.h"
+#include "puzzles/mechanisms/Slider.h"
+
+namespace Pellmire {
+
+class PuzzleRefrigerator : public StageController {
+public:
+    PuzzleRefrigerator(Object& room, int stage);
+
+    void PuzzleOut() override;
+
+private:
+    static constexpr std::size_t DotCount = 9, LineCount = 20, RollerCount = 4;
+
+    void Restore() override;
+    void OnTap(Object& hit) override;
+    void OnMove(Object& hit) override;
+    void Animate() override;
+
+    void ClearStroke();
+    void TapRoller(const Object& hit);
+
+    Routine CheckPettern();
+    Routine CheckLocker();
+    /// The lower door takes taps again a little after the pattern's view is left.
+    Routine LowerDoorBack();
+
+    Hinge UpperDoor;
+    Hinge LowerDoor;
+    Object& Lock;
+    Object& Open;
+    /// Entered from the upper door; once it is solved, the door opens and shuts on a tap instead.
+    PuzzleView UpperDoorPuzzle;
+
+    std::array<Object*, DotCount> PetternTouch;
+    std::array<Object*, DotCount> PetternOn;
+    std::array<Object*, LineCount> Line;
+    /// The last dot of the stroke, or -1 while it is empty, and the one before it.
+    int NowTouchPettern = -1;
+    int PreTouchPettern = -1;
+    /// The last six dots of the stroke at most.
+    std::string Check;
+
+    std::array<Slider, 2> Drawer;
+
+    Slider RefrigeratorBackboard;
+    Object& Locker;
+    Object& Body;
+    /// The padlock's body as the room's file hangs it, and dropped off its shackle.
+    Vector3 BodyLockedPos;
+    Quaternion BodyLockedRot;
+    std::array<Object*, RollerCount> LockerRoller;
+    std::array<int, RollerCount> LockerRollerCount{};
+    /// The body drops and turns.
+    bool LockAnim = false;
+    PuzzleView LockerPuzzle;
+};
+
+}  // namespace Pellmire

@@ -1,0 +1,188 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "walkthroughs/Stage20.h"
+
+namespace Pellmire {
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+constexpr int Stage = 20;
+constexpr Quaternion DoorOpenRot{-1.199346e-6f, 0.6755902f, 1.356718e-7f, 0.7372774f};
+
+PlayerOptions WithFinds(const std::string& score) {
+    SaveData record = OpenRecord();
+    record.StageScore[Stage] = score;
+    return {.Save = record};
+}
+
+class Stage20Room : public testing::Test {
+protected:
+    explicit Stage20Room(PlayerOptions options = {}) : player(std::move(options)) { player.EnterStage(Stage); }
+
+    bool IsOpen(const std::string& door) { return Angle(player.Part(door).Rotation(), DoorOpenRot) < 1; }
+    bool IsShut(const std::string& door) { return Angle(player.Part(door).Rotation(), player.Room().Rotation()) < 1; }
+    long Count(const std::string& sound) { return std::ranges::count(player.Sounds, sound); }
+
+    Player player;
+};
+
+using Stage20Pattern = Stage20Room;
+
+class Stage20Strokes : public Stage20Room, public testing::WithParamInterface<std::string_view> {};
+
+TEST_P(Stage20Strokes, TheNotesStrokeOpensTheFreezerAlsoAsTheEndOfALongerOne) {
+    player.Tap("UpperDoor");
+    DrawStroke(player, GetParam());
+    EXPECT_FALSE(player.Part("UpperDoor/Lock").IsActive());
+    EXPECT_EQ(Count("unlock"), 1);
+    player.Wait(4);
+    EXPECT_EQ(player.State(), CurrentState::Play);
+    EXPECT_TRUE(IsOpen("UpperDoor"));
+    player.Find(4);
+    // A solved door shuts and opens again on a tap.
+    player.Tap("UpperDoor");
+    player.Wait(3);
+    EXPECT_TRUE(IsShut("UpperDoor"));
+    EXPECT_EQ(player.State(), CurrentState::Play);
+}
+
+INSTANTIATE_TEST_SUITE_P(Strokes, Stage20Strokes, testing::Values("403752", "1403752", "6403752"));
+
+TEST_F(Stage20Pattern, AWrongStrokeDoesNothingAndALiftedFingerStartsOver) {
+    player.Tap("UpperDoor");
+    DrawStroke(player, "403751");
+    // The first half, then the finger lifted on the board, then the second half.
+    DrawStroke(player, "403");
+    DrawStroke(player, "752");
+    player.Wait(3);
+    EXPECT_EQ(player.State(), CurrentState::InPuzzle);
+    EXPECT_TRUE(player.Part("UpperDoor/Lock").IsActive());
+    EXPECT_THAT(player.Sounds, Not(Contains("unlock")));
+
+    DrawStroke(player, "403752");
+    player.Wait(4);
+    EXPECT_TRUE(IsOpen("UpperDoor"));
+}
+
+TEST_F(Stage20Pattern, OnlyNeighboursJoinedInTheStrokeLightTheirLine) {
+    player.Tap("UpperDoor");
+    // From the bottom right to the middle left the finger passes between two dots.
+    DrawStroke(player, "0483", false);
+    const auto lit = [&](const std::string& line) { return player.Part("UpperDoor/Pettern/" + line).IsActive(); };
+    EXPECT_TRUE(lit("Line04"));
+    EXPECT_TRUE(lit("Line48"));
+    EXPECT_EQ(
+        std::ranges::count_if(player.Part("UpperDoor/Pettern").Children(),
+                              [](const auto& part) { return part->Name().starts_with("Line") && part->IsActive(); }),
+        2)
+        << "8 and 3 are not neighbours";
+    for (const char dot : std::string_view("0483")) {
+        EXPECT_FALSE(player.Part(std::string("UpperDoor/Pettern/") + dot).IsActive());
+        EXPECT_TRUE(player.Part(std::string("UpperDoor/Pettern/On") + dot).IsActive());
+    }
+    EXPECT_EQ(Count("pattern-dot"), 4);
+    player.Lift();
+    EXPECT_FALSE(lit("Line04")) << "the finger lifted on the board clears the stroke";
+    EXPECT_TRUE(player.Part("UpperDoor/Pettern/0").IsActive());
+}
+
+using Stage20Padlock = Stage20Room;
+
+TEST_F(Stage20Padlock, TheCansCountsDropItAndTheBackboardSlidesAway) {
+    SetPadlock(player, PadlockTaps);
+    // Set, the rings take no more taps.
+    player.TapEach("Locker/Body/#", "00", 0.2f);
+    EXPECT_EQ(Count("dial-click"), static_cast<long>(PadlockTaps.size()));
+    player.Wait(3.5f);
+    EXPECT_EQ(Count("padlock-open"), 1);
+    EXPECT_FALSE(player.Part("Locker").IsActive());
+    player.Wait(3);
+    EXPECT_EQ(player.State(), CurrentState::Play);
+    EXPECT_FALSE(player.Part("RefrigeratorBody/RefrigeratorBackboard").IsActive());
+    EXPECT_EQ(Count("panel-slide"), 1);
+    player.Find(3);
+}
+
+TEST_F(Stage20Padlock, ASolvedPadlockClosesOnlyItsOwnView) {
+    SetPadlock(player, PadlockTaps);
+    // Out of the padlock's view before it opens, and into the pattern's.
+    player.LeaveView();
+    // Two quick swipes along the turning strip bring the front round in time.
+    for (int swipe = 0; swipe < 2; ++swipe) {
+        player.TouchDown({90, 200});
+        player.MoveTo({990, 200}, 4);
+        player.Lift();
+    }
+    player.Tap("UpperDoor");
+    ASSERT_TRUE(player.Part("Locker").IsActive()) << "in the pattern's view before the padlock opens";
+    player.Wait(5);
+    EXPECT_EQ(player.State(), CurrentState::InPuzzle) << "the pattern's view stays open";
+    EXPECT_FALSE(player.Part("Locker").IsActive());
+    DrawStroke(player, "403752");
+    player.Wait(4);
+    EXPECT_EQ(player.State(), CurrentState::Play);
+    EXPECT_TRUE(IsOpen("UpperDoor"));
+    // The lower door takes taps again, and so both objects behind the doors can be had.
+    player.Tap("LowerDoor");
+    player.Find(1);
+    player.Find(3);
+    player.Find(4);
+}
+
+TEST_F(Stage20Padlock, ARestartWhileItOpensLeavesItLocked) {
+    SetPadlock(player, PadlockTaps);
+    player.Restart();
+    player.Wait(6);
+    EXPECT_THAT(player.Sounds, Not(Contains("panel-slide")));
+    EXPECT_TRUE(player.Part("Locker").IsActive());
+    EXPECT_TRUE(player.Part("RefrigeratorBody/RefrigeratorBackboard").IsActive());
+    player.Tap("RefrigeratorBody/RefrigeratorBackboard");
+    EXPECT_EQ(player.State(), CurrentState::InPuzzle);
+}
+
+TEST_F(Stage20Room, TheLowerDoorDoesNotShutOverADrawerThatIsOut) {
+    OpenLowerDoor(player);
+    player.Tap("RefrigeratorBody/Drawer0");
+    player.Wait(1);
+    player.Tap("LowerDoor");
+    player.Wait(2);
+    EXPECT_TRUE(IsOpen("LowerDoor"));
+    EXPECT_EQ(Count("fridge-door"), 2) << "it sounds also when it stays open";
+    player.Tap("RefrigeratorBody/Drawer0");
+    player.Wait(1);
+    player.Tap("LowerDoor");
+    player.Wait(3);
+    EXPECT_TRUE(IsShut("LowerDoor"));
+}
+
+class Stage20Found : public Stage20Room {
+protected:
+    Stage20Found() : Stage20Room(WithFinds("00011")) {}
+};
+
+TEST_F(Stage20Found, SolvedLocksStaySolved) {
+    EXPECT_FALSE(player.Part("Locker").IsActive());
+    EXPECT_FALSE(player.Part("RefrigeratorBody/RefrigeratorBackboard").IsActive());
+    EXPECT_TRUE(player.Part("UpperDoor/Open").IsActive());
+    EXPECT_TRUE(IsShut("UpperDoor"));
+    player.Tap("UpperDoor");
+    player.Wait(3);
+    EXPECT_EQ(player.State(), CurrentState::Play);
+    EXPECT_TRUE(IsOpen("UpperDoor"));
+
+    // A restart puts both locks back.
+    player.Restart();
+    player.Wait(3);
+    EXPECT_TRUE(player.Part("Locker").IsActive());
+    EXPECT_TRUE(player.Part("UpperDoor/Lock").IsActive());
+    EXPECT_TRUE(IsShut("UpperDoor"));
+    player.Tap("UpperDoor");
+    EXPECT_EQ(player.State(), CurrentState::InPuzzle);
+}
+
+}  // namespace
+}  // namespace Pellmire
