@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "puzzles/cafe/PuzzleCaffeCookie.h"
 #include "puzzles/cafe/PuzzleCoffeeMachine.h"
 #include "puzzles/cafe/PuzzleRefrigerator.h"
 #include "puzzles/office/PuzzleOffice0.h"
@@ -66,6 +67,7 @@ constexpr Row Table[] = {
 
     // Cafe
     {18, Add<PuzzleCoffeeMachine>},
+    {19, Add<PuzzleCaffeCookie>},
     {20, Add<PuzzleRefrigerator>},
 };
 
