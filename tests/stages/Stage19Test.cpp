@@ -199,8 +199,8 @@ TEST_F(Stage19CookingTable, TheDoughChainRefusesTapsOutOfTurn) {
     const auto doorSounds = TimesHeard("lid-open");
     player.Tap(FrontDoor);
     player.Wait(10);
-    EXPECT_EQ(TimesHeard("motor"), 1);
-    EXPECT_EQ(TimesHeard("bell"), 1);
+    EXPECT_EQ(TimesHeard("oven-hum"), 1);
+    EXPECT_EQ(TimesHeard("oven-ding"), 1);
     EXPECT_EQ(TimesHeard("lid-open"), doorSounds + 2) << "only the bake moves the door on the way";
     EXPECT_FALSE(Part(Cookie).IsActive());
     player.Wait(3);
