@@ -168,10 +168,10 @@ TEST_F(Stage19CookingTable, AFoundBeanStaysWhereItsFindParkedIt) {
 }
 
 TEST_F(Stage19CookingTable, TheDoughChainRefusesTapsOutOfTurn) {
+    const Vector3 cutterRest = Part(Cutter).LocalPosition();
     player.Tap(Cutter);
     player.Wait(2);
-    const Vector3 cutterRest = Part(Cutter).LocalPosition();
-    EXPECT_EQ(Part(Cutter).LocalPosition(), cutterRest);
+    EXPECT_EQ(Part(Cutter).LocalPosition(), cutterRest) << "the cutter waits for the strokes";
     RollFourTimes();
     EXPECT_FALSE(Part("CookieMaker/wheat0").IsActive());
     EXPECT_TRUE(Part("CookieMaker/wheat1").IsActive());
@@ -206,6 +206,22 @@ TEST_F(Stage19CookingTable, TheDoughChainRefusesTapsOutOfTurn) {
     player.Wait(3);
     EXPECT_EQ(Part(Tray).LocalPosition(), trayRest);
     player.Find(4);
+}
+
+TEST_F(Stage19CookingTable, TheCutterAnswersOnceTheFourthStrokeHasBegun) {
+    for (int stroke = 0; stroke < 3; ++stroke) {
+        player.Tap(Pin);
+        player.Wait(2.6f);
+    }
+    const Vector3 rest = Part(Cutter).LocalPosition();
+    player.Tap(Cutter);
+    player.Wait(0.3f);
+    EXPECT_EQ(Part(Cutter).LocalPosition(), rest) << "three strokes are not enough";
+    player.Tap(Pin);
+    player.Wait(0.1f);
+    player.Tap(Cutter);
+    player.Wait(0.3f);
+    EXPECT_NE(Part(Cutter).LocalPosition(), rest) << "the cutter goes while the pin still rolls";
 }
 
 class Stage19CookingTableSolved : public Stage19CookingTable {
