@@ -25,6 +25,8 @@ public:
 
     void OnEnable() override { Restore(); }
     void OnDisable() override { Release(); }
+    /// There are hundreds, and they have nothing to do in a step.
+    bool IsStepped() const override { return false; }
 
 private:
     void Release();
