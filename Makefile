@@ -4,7 +4,7 @@ BUILD_PACKAGES := g++ cmake ninja-build ccache mold pkg-config python3 \
 	libsdl2-dev libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri \
 	libglm-dev nlohmann-json3-dev libyaml-cpp-dev libmbedtls-dev libfreetype-dev libunibreak-dev libstb-dev \
 	libgtest-dev libgmock-dev \
-	librsvg2-bin libharfbuzz-bin fonts-comfortaa fonts-noto-cjk \
+	librsvg2-bin libharfbuzz-bin pngquant fonts-comfortaa fonts-noto-cjk \
 	abcmidi fluidsynth musescore-general-soundfont-small sox libsox-fmt-base
 LINT_PACKAGES := clang-format-19 clang-tidy-19
 FUZZ_PACKAGES := clang-19 libclang-rt-19-dev

@@ -10,6 +10,7 @@ pellmire_rooms(stages stages)
 pellmire_rooms(time_rooms time)
 
 # A stage's button shows its room. The pictures follow the content, not the tool, so a change of code redraws none.
+# Each is cut to 256 colours, which look the same on a phone at under a quarter of the bytes.
 if(NOT PELLMIRE_BUILT_ASSETS)
     file(GLOB_RECURSE shared_content CONFIGURE_DEPENDS ${ASSET_SOURCES}/props/* ${ASSET_SOURCES}/palettes/*)
     set(buttons)
@@ -17,6 +18,7 @@ if(NOT PELLMIRE_BUILT_ASSETS)
         set(button ${ASSET_OUTPUT}/pictures/rooms/${stage}.png)
         add_custom_command(OUTPUT ${button}
             COMMAND preview button ${stage} --out ${button} > /dev/null
+            COMMAND pngquant --speed 1 --strip --force --output ${button} ${button}
             DEPENDS ${ASSET_SOURCES}/rooms/stages/${stage}.yaml ${shared_content})
         list(APPEND buttons ${button})
     endforeach()

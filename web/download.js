@@ -20,16 +20,27 @@ async function receive(name, length, onBytes) {
   return bytes;
 }
 
+/** Runs the program from the one copy that was fetched, which is as fresh as the other files. */
+async function importFetched(name) {
+  const url = URL.createObjectURL(new Blob([await (await request(name)).text()], { type: 'text/javascript' }));
+  try {
+    return await import(url);
+  } finally {
+    URL.revokeObjectURL(url);
+  }
+}
+
 /** Fills the progress bar, and gives a function that makes the WebAssembly module with the assets in /assets. */
 export async function download(progress) {
   const { lengths, assets } = await (await request('contents.json')).json();
   progress.max = Object.values(lengths).reduce((sum, length) => sum + length);
   const take = name => receive(name, lengths[name], count => { progress.value += count; });
   const [{ default: createModule }, wasmBinary, pack] = await Promise.all([
-    request('pellmire.js').then(() => import('./pellmire.js')), take('pellmire.wasm'), take('assets.data')]);
+    importFetched('pellmire.js'), take('pellmire.wasm'), take('assets.data')]);
 
   return async canvas => {
-    const module = await createModule({ canvas, wasmBinary });
+    // The program would look for its binary beside its own address, which is now that of the copy.
+    const module = await createModule({ canvas, wasmBinary, locateFile: name => name });
     let start = 0;
     for (const [path, length] of assets) {
       module.FS.mkdirTree(`/assets/${path}`.replace(/\/[^/]*$/, ''));

@@ -81,6 +81,26 @@ TEST_F(SceneTest, RoutinesEndWhenStoppedOrHiddenEvenByThemselves) {
     EXPECT_EQ(Count("self resumed"), 1);
 }
 
+TEST_F(SceneTest, ABehaviourOutOfTheStepsIsOnlyToldWhenItIsShownAndHidden) {
+    struct Follower : Behaviour {
+        explicit Follower(std::vector<std::string>& lines) : Lines(lines) {}
+        bool IsStepped() const override { return false; }
+        void Start() override { Lines.push_back("start"); }
+        void Update() override { Lines.push_back("update"); }
+        void OnEnable() override { Lines.push_back("shown"); }
+        void OnDisable() override { Lines.push_back("hidden"); }
+        std::vector<std::string>& Lines;
+    };
+    Object& object = scene.Root().AddChild("follower");
+    object.Add<Follower>(lines);
+    Step();
+    object.SetActive(false);
+    Step();
+    object.SetActive(true);
+    Step();
+    EXPECT_THAT(lines, ElementsAre("shown", "hidden", "shown"));
+}
+
 TEST_F(SceneTest, MovesInWorldUnitsAndKeepsThePoseOnReparenting) {
     Object& room = scene.Root().AddChild("Room");
     room.SetLocalPose({{0, -10, 0}, Quaternion::Euler({90, 225, 0}), Vector3(-70)});

@@ -65,6 +65,8 @@ function decipher(text) {
 class Phone {
   /** Whatever the page logs as an error, or throws. */
   errors = [];
+  /** The paths that the page has asked the server for, in order. */
+  requests = [];
 
   /** The phone is put away when the test ends. */
   static async take(test, options = {}) {
@@ -84,6 +86,7 @@ class Phone {
     phone.page.setDefaultTimeout(PATIENCE_MS);
     phone.page.on('console', message => message.type() === 'error' && phone.errors.push(message.text()));
     phone.page.on('pageerror', error => phone.errors.push(error.message));
+    phone.page.on('request', request => phone.requests.push(new URL(request.url()).pathname));
     await phone.page.addInitScript(takeOverTime);
     await phone.page.addInitScript(listenToSound);
     phone.session = await phone.page.context().newCDPSession(phone.page);

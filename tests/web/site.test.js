@@ -58,6 +58,9 @@ async function recordAfterReload(phone) {
 test("a first launch is played by touch, with sound and in the browser's language, and a reload keeps it", async t => {
   const phone = await Phone.take(t, { locale: 'ru-RU' });
   await launch(phone);
+  // The browser may ask for the icon once for the tab and once for the cover.
+  const program = phone.requests.filter(name => !name.endsWith('.svg'));
+  assert.deepEqual(program.filter((name, i) => program.indexOf(name) !== i), [], 'each file is downloaded once');
   await phone.wait(1);
   await playFirstLesson(phone);
   await phone.until(() => loudestSample > 0.01);

@@ -70,6 +70,14 @@ void Builder::BuildInto(const Field& file, Object& into, const std::optional<Pos
     }
 }
 
+std::vector<std::shared_ptr<Mesh>> Builder::BuildLooks(const Field& file, const Object& like, const Pose& placement) {
+    looksOnly_ = true;
+    // Not among the parent's children, so that nothing else meets it; but in the same frame as `like`.
+    Object scratch(like.GetScene(), like.Parent(), like.Name());
+    BuildInto(file, scratch, placement);
+    return std::move(meshes_);
+}
+
 std::shared_ptr<Mesh> Builder::BuildMesh(const Field& entry, float detail) {
     Body& body = bodies_.emplace_back();
     BuildEntry(WithParameters(entry, {}), {.Target = &body, .Detail = detail}, Role::Alone);
@@ -190,7 +198,7 @@ void Builder::BuildKey(const Field& value, const Entry& entry, const Place& plac
 
     Object* owner = place.Target->Owner;
     if (!owner) return;
-    if (component) components_.emplace_back(&owner->Add(resources_.GetRegistry().Make(value)), value);
+    if (component && !looksOnly_) components_.emplace_back(&owner->Add(resources_.GetRegistry().Make(value)), value);
     if (key == "hidden") owner->SetActive(!value.Flag());
     if (key == "shadow") place.Target->CastsShadow = value.Flag();
 }

@@ -24,6 +24,11 @@ public:
     /// See Resources::Build and Resources::BuildMesh. A builder serves for one call.
     void BuildInto(const Field& file, Object& into, const std::optional<Pose>& placement);
     std::shared_ptr<Mesh> BuildMesh(const Field& entry, float detail);
+    /// Walks a file as BuildInto does, into objects of its own under `like`'s parent, and gives only the meshes.
+    std::vector<std::shared_ptr<Mesh>> BuildLooks(const Field& file, const Object& like, const Pose& placement);
+
+    /// The meshes of the objects that BuildInto made, in an order that BuildLooks keeps.
+    const std::vector<std::shared_ptr<Mesh>>& Meshes() const { return meshes_; }
 
 private:
     /// The looks of one object while they are being collected.
@@ -84,6 +89,9 @@ private:
     std::deque<Scope> scopes_;
     std::deque<Body> bodies_;
     std::vector<std::pair<Component*, Field>> components_;
+    std::vector<std::shared_ptr<Mesh>> meshes_;
+    /// Makes meshes and objects to hold them, but no components.
+    bool looksOnly_ = false;
     /// Entries and vertices so far; a file that multiplies them without end is refused.
     std::size_t work_ = 0;
 };

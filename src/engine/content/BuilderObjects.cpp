@@ -110,13 +110,18 @@ void Builder::BuildCollider(const Field& collider, const Place& place) {
 
 void Builder::FinishObjects() {
     for (Body& body : bodies_) {
+        if (body.Contact && !body.Contact->Vertices.empty()) meshes_.push_back(body.Contact);
+        if (!body.Looks->Vertices.empty()) {
+            body.Looks->Vertices.shrink_to_fit();
+            for (Batch& batch : body.Looks->Batches) batch.Indices.shrink_to_fit();
+            body.Looks->Index();
+            meshes_.push_back(body.Looks);
+        }
+        if (looksOnly_) continue;
+
         const std::shared_ptr<Mesh>& contact = body.Contact ? body.Contact : body.Looks;
         if (!contact->Vertices.empty()) body.Owner->Add<Collider>(contact);
         if (body.Looks->Vertices.empty()) continue;
-
-        body.Looks->Vertices.shrink_to_fit();
-        for (Batch& batch : body.Looks->Batches) batch.Indices.shrink_to_fit();
-        body.Looks->Index();
         Model& model = body.Owner->Add<Model>(body.Looks);
         model.CastsShadow = body.CastsShadow;
         model.Scenery = placement_ && &body == &bodies_.front();

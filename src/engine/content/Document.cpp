@@ -17,7 +17,8 @@ constexpr std::size_t MaxNesting = 64;
 /// Builds the tree straight from the parser's events, which is far quicker than going through its own nodes.
 class TreeBuilder : public YAML::EventHandler {
 public:
-    TreeBuilder(const std::string& file, Node& root) : file_(file), root_(root) {}
+    TreeBuilder(const std::string& file, std::set<std::string, std::less<>>& keys, Node& root)
+        : file_(file), keys_(keys), root_(root) {}
 
     void OnDocumentStart(const YAML::Mark&) override {}
     void OnDocumentEnd() override {}
@@ -41,14 +42,20 @@ public:
     void OnMapStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t, YAML::EmitterStyle::value) override {
         open_.push_back(&Add(mark, Node::Kind::Map));
     }
-    void OnSequenceEnd() override { open_.pop_back(); }
-    void OnMapEnd() override { open_.pop_back(); }
+    void OnSequenceEnd() override { Close(); }
+    void OnMapEnd() override { Close(); }
 
     [[noreturn]] void Fail(const YAML::Mark& mark, const std::string& message) const {
         throw ContentError(file_ + ":" + std::to_string(mark.line + 1) + ": " + message);
     }
 
 private:
+    /// Nothing points into the items of a closed list or map, so they can be moved to an allocation of their size.
+    void Close() {
+        open_.back()->Items.shrink_to_fit();
+        open_.pop_back();
+    }
+
     bool ExpectsKey() const { return !open_.empty() && open_.back()->Type == Node::Kind::Map && !key_; }
 
     Node& Add(const YAML::Mark& mark, Node::Kind type) {
@@ -58,12 +65,13 @@ private:
         node.Type = type;
         node.File = &file_;
         node.Line = key_ ? keyLine_ : mark.line + 1;
-        if (!open_.empty()) node.Key = key_.value_or(open_.back()->Key);
+        if (!open_.empty()) node.Key = key_ ? *keys_.insert(*key_).first : open_.back()->Key;
         key_.reset();
         return node;
     }
 
     const std::string& file_;
+    std::set<std::string, std::less<>>& keys_;
     Node& root_;
     std::vector<Node*> open_;
     std::optional<std::string> key_;
@@ -82,7 +90,7 @@ const Node* Node::Find(std::string_view key) const {
 
 Document::Document(std::string file, const std::string& text) : file_(std::move(file)) {
     root_.File = &file_;
-    TreeBuilder builder(file_, root_);
+    TreeBuilder builder(file_, keys_, root_);
     std::istringstream stream(text);
     try {
         YAML::Parser(stream).HandleNextDocument(builder);

@@ -1,20 +1,23 @@
 // A parsed YAML file as a plain tree that remembers where each value stood. Read it through Field.
 #pragma once
 
+#include <cstdint>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace Pellmire {
 
+/// A document is kept as long as the resources that read it, so its nodes are kept small.
 struct Node {
-    enum class Kind { Null, Scalar, List, Map };
+    enum class Kind : std::uint8_t { Null, Scalar, List, Map };
 
     Kind Type = Kind::Null;
     int Line = 0;
     const std::string* File = nullptr;
-    /// The key that the value stands under; a list's items have their list's.
-    std::string Key;
+    /// The key that the value stands under; a list's items have their list's. The document keeps each key once.
+    std::string_view Key;
     std::string Text;
     /// A list's items or a map's values, in the file's order.
     std::vector<Node> Items;
@@ -33,6 +36,7 @@ public:
 
 private:
     std::string file_;
+    std::set<std::string, std::less<>> keys_;
     Node root_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/content/Builder.h"
 #include "engine/content/Outlines.h"
+#include "engine/content/RemadeLooks.h"
 #include "engine/scene/Scene.h"
 
 namespace Pellmire {
@@ -46,6 +47,16 @@ Object& Resources::Instantiate(const std::string& path, Object& parent, const st
 
 void Resources::Build(const std::string& file, Object& into, const std::optional<Pose>& placement) {
     Builder(*this).BuildInto(Read(file), into, placement);
+    into.GetScene().Wake();
+}
+
+void Resources::BuildRoom(const std::string& file, Object& into, const Pose& placement) {
+    // The first of the room's behaviours, so that its meshes are back before any other is told that it is shown.
+    auto& looks = into.Add<RemadeLooks>(
+        [this, file, placement](const Object& room) { return Builder(*this).BuildLooks(Read(file), room, placement); });
+    Builder builder(*this);
+    builder.BuildInto(Read(file), into, placement);
+    looks.Keep(builder.Meshes());
     into.GetScene().Wake();
 }
 

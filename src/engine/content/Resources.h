@@ -38,6 +38,8 @@ public:
 
     /// Builds the contents of "<file>.yaml" into an object, and wakes them.
     void Build(const std::string& file, Object& into, const std::optional<Pose>& placement = {});
+    /// The same for a room, whose meshes are let go while it is hidden; see RemadeLooks.
+    void BuildRoom(const std::string& file, Object& into, const Pose& placement);
 
     /// All the shapes of one entry of a file as a single mesh, in the entry's own upright frame.
     std::shared_ptr<Mesh> BuildMesh(const Field& entry, float detail = 1);

@@ -58,6 +58,8 @@ public:
 
     /// Lower goes first in every phase; equals go in the order of their creation.
     virtual int Order() const { return 0; }
+    /// False keeps the behaviour out of the phases above: it is only woken, and told when it is shown and hidden.
+    virtual bool IsStepped() const { return true; }
 
     /// Runs the routine up to its first wait. It ends when the owner is hidden.
     RoutineId StartRoutine(Routine routine);

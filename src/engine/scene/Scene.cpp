@@ -20,6 +20,7 @@ void Scene::Wake() {
 void Scene::AdmitWoken() {
     Wake();
     for (Behaviour* behaviour : woken_) {
+        if (!behaviour->IsStepped()) continue;
         behaviours_.insert(std::ranges::upper_bound(behaviours_, behaviour->Order(), {}, &Behaviour::Order), behaviour);
     }
     woken_.clear();
