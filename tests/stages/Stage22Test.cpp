@@ -108,17 +108,17 @@ TEST_F(Stage22Table, LeavingTheCakeKeepsItsCandlesBurning) {
 TEST_F(Stage22Table, TheCupStaysUpThreeSecondsFromTheLastTapAndSoundsOnlyWhenItRises) {
     Object& cup = Part("Cup");
     player.Tap(cup);
-    EXPECT_EQ(TimesHeard("metal-clink"), 1);
+    EXPECT_EQ(TimesHeard("china-clink"), 1);
     player.Wait(2);
     player.Tap(cup);
-    EXPECT_EQ(TimesHeard("metal-clink"), 1) << "a cup that is up rises no more";
+    EXPECT_EQ(TimesHeard("china-clink"), 1) << "a cup that is up rises no more";
     player.Wait(2);
     EXPECT_EQ(cup.LocalPosition(), CupUp) << "its time started again at the second tap";
     player.Wait(1.2f);
-    EXPECT_EQ(TimesHeard("metal-clink"), 2) << "it sounds as it sinks";
+    EXPECT_EQ(TimesHeard("china-clink"), 2) << "it sounds as it sinks";
     EXPECT_NE(cup.LocalPosition(), CupUp);
     player.Tap(cup);
-    EXPECT_EQ(TimesHeard("metal-clink"), 3) << "a sinking cup rises again";
+    EXPECT_EQ(TimesHeard("china-clink"), 3) << "a sinking cup rises again";
 }
 
 class Stage22Jams : public Stage22Table, public testing::WithParamInterface<const char*> {};
