@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "puzzles/cafe/PuzzleCaffeCookie.h"
+#include "puzzles/cafe/PuzzleCakeTable.h"
 #include "puzzles/cafe/PuzzleCoffeeMachine.h"
 #include "puzzles/cafe/PuzzleRefrigerator.h"
 #include "puzzles/office/PuzzleOffice0.h"
@@ -69,6 +70,7 @@ constexpr Row Table[] = {
     {18, Add<PuzzleCoffeeMachine>},
     {19, Add<PuzzleCaffeCookie>},
     {20, Add<PuzzleRefrigerator>},
+    {22, Add<PuzzleCakeTable>},
 };
 
 }  // namespace
