@@ -5,6 +5,7 @@
 
 #include "puzzles/cafe/PuzzleCoffeeMachine.h"
 #include "puzzles/cafe/PuzzleRefrigerator.h"
+#include "puzzles/cafe/PuzzleShowCase.h"
 #include "puzzles/office/PuzzleOffice0.h"
 #include "puzzles/office/PuzzleOffice1.h"
 #include "puzzles/office/PuzzleOffice2.h"
@@ -67,6 +68,7 @@ constexpr Row Table[] = {
     // Cafe
     {18, Add<PuzzleCoffeeMachine>},
     {20, Add<PuzzleRefrigerator>},
+    {21, Add<PuzzleShowCase>},
 };
 
 }  // namespace
