@@ -48,18 +48,6 @@ void UnlockTheBackDoors(Player& player) {
 
 void LiftThePlate(Player& player) {
     OpenFrontDoor(player, 1);
-    // The dish is up for moments only, so the camera looks for what lies under it while it is up, as often as it
-    // takes, and a last tap lifts it for the find.
-    for (int lift = 0; lift < 4; ++lift) {
-        player.Tap("ShowcaseBody/Plate");
-        player.Wait(0.3f);
-        try {
-            player.Aim("Apple");
-            break;
-        } catch (const PlayerError&) {
-            if (lift == 3) throw;
-        }
-    }
     player.Tap("ShowcaseBody/Plate");
     player.Wait(0.3f);
 }
