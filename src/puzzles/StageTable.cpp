@@ -7,6 +7,7 @@
 #include "puzzles/cafe/PuzzleCakeTable.h"
 #include "puzzles/cafe/PuzzleCoffeeMachine.h"
 #include "puzzles/cafe/PuzzleRefrigerator.h"
+#include "puzzles/cafe/PuzzleShowCase.h"
 #include "puzzles/office/PuzzleOffice0.h"
 #include "puzzles/office/PuzzleOffice1.h"
 #include "puzzles/office/PuzzleOffice2.h"
@@ -70,6 +71,7 @@ constexpr Row Table[] = {
     {18, Add<PuzzleCoffeeMachine>},
     {19, Add<PuzzleCaffeCookie>},
     {20, Add<PuzzleRefrigerator>},
+    {21, Add<PuzzleShowCase>},
     {22, Add<PuzzleCakeTable>},
 };
 

@@ -1,0 +1,241 @@
+#include "puzzles/cafe/PuzzleShowCase.h"
+
+#include <string>
+
+namespace Pellmire {
+namespace {
+
+constexpr CameraPose BackDoorView{{9.590655f, 0, 13.02846f}, {-0.05453091f, 0.944243f, -0.2530126f, -0.2035094f}, -15};
+constexpr CameraPose ScaleView{{11.95547f, 0, -0.08527359f}, {0.1763284f, 0.7070811f, -0.1894623f, 0.6580643f}, -117};
+
+constexpr std::array<Vector3, 2> BackDoorTargetPos{
+    {{0.061f, 0.4291318f, 0.001468163f}, {-0.059f, 0.4291318f, 0.001468163f}}};
+constexpr float BackDoorSpeed = 0.5f;
+constexpr std::array<Vector3, 2> FrontDoorTargetPos{
+    {{0.217f, -0.2104448f, -0.003828087f}, {-0.2f, -0.2104448f, -0.003828087f}}};
+constexpr float FrontDoorSpeed = 1;
+constexpr float ButtonTargetPosZ = -0.00359f;
+constexpr float ButtonSpeed = 0.2f;
+/// Buttons 1 to 4 pressed, the others out.
+constexpr std::array<bool, 8> LockAnswer{false, true, true, true, true, false, false, false};
+/// Seconds until the back door takes taps again after its view is left.
+constexpr float BackDoorDelay = 0.5f;
+
+constexpr std::array<int, 6> ScaleOBJWeight{75, 40, 45, 50, 90, 55};
+constexpr int AnswerWeight = 185;
+constexpr float DessertSpeed = 1;
+constexpr float DessertRate = 5;
+
+constexpr Vector3 PlateTargetPos{0.3763795f, 0.2087825f, -0.1026f};
+constexpr float PlateSpeed = 0.5f;
+constexpr float PlateSeconds = 3;
+
+/// A tap opens a shut door only while the other one is shut, and shuts an open one; it sounds either way.
+void ToggleOneOfTwo(std::array<Slider, 2>& doors, const Object& hit) {
+    for (std::size_t i = 0; i < doors.size(); ++i) {
+        if (&hit != &doors[i].Part) continue;
+        if (doors[i].IsOut) {
+            doors[i].IsOut = false;
+        } else if (!doors[1 - i].IsOut) {
+            doors[i].IsOut = true;
+        }
+        PlaySound(hit);
+    }
+}
+
+}  // namespace
+
+PuzzleShowCase::PuzzleShowCase(Object& room, int stage)
+    : StageController(room, stage),
+      ShowcaseBody(Part("ShowcaseBody")),
+      BackDoor(Parts<2>("ShowcaseBody/BackDoor", [](Object& part) { return Slider{part, Vector3{}, BackDoorSpeed}; })),
+      Lock(Part("ShowcaseBody/BackDoor0/Lock/Lock")),
+      Open(Part("ShowcaseBody/BackDoor0/Lock/Open")),
+      Button(Parts<ButtonCount>("ShowcaseBody/BackDoor0/Lock/",
+                                [originZ = Part("ShowcaseBody/BackDoor0/Lock/0").LocalPosition().z](Object& part) {
+                                    return Slider::Along(part, 2, originZ, ButtonTargetPosZ, ButtonSpeed);
+                                })),
+      BackDoorPuzzle(*this, {.Pose = BackDoorView, .Entry = &BackDoor[0].Part, .EntryDelay = BackDoorDelay}),
+      FrontDoor(
+          Parts<2>("ShowcaseBody/FrontDoor", [](Object& part) { return Slider{part, Vector3{}, FrontDoorSpeed}; })),
+      ScaleOBJ(Parts<DessertCount>("ShowcaseBody/ScaleOBJ/")),
+      Scale(Part("ShowcaseBody/Scale")),
+      Number0(Parts<2>("ShowcaseBody/Scale/")),
+      Number00(Parts<10>("ShowcaseBody/Scale/0")),
+      Number000(Parts<4>("ShowcaseBody/Scale/00")),
+      AnswerObject(*HiddenItem[2]),
+      ScalePuzzle(*this, {.Pose = ScaleView, .Entry = &Scale}),
+      MidPos(Part("ShowcaseBody/ScaleOBJ/MidPos").LocalPosition()),
+      Plate{.Motion = {Part("ShowcaseBody/Plate"), PlateTargetPos, PlateSpeed}, .Seconds = PlateSeconds} {
+    for (std::size_t i = 0; i < 2; ++i) {
+        BackDoor[i].Target = BackDoorTargetPos[i];
+        FrontDoor[i].Target = FrontDoorTargetPos[i];
+    }
+    for (std::size_t i = 0; i < DessertCount; ++i) {
+        const Object& marker = Part("ShowcaseBody/ScaleOBJ/Pos" + std::to_string(i));
+        ScaleOBJOriginPos[i] = ScaleOBJ[i]->LocalPosition();
+        ScaleOBJOriginRot[i] = ScaleOBJ[i]->Rotation();
+        ScaleOBJTargetPos[i] = marker.LocalPosition();
+        ScaleOBJTargetRot[i] = marker.Rotation();
+    }
+}
+
+void PuzzleShowCase::Restore() {
+    CanTouchScaleObj = true;
+    for (Slider& door : BackDoor) door.IsOut = false;
+    for (Slider& door : FrontDoor) door.IsOut = false;
+    Plate.Drop();
+
+    for (std::size_t i = 0; i < DessertCount; ++i) {
+        ScaleOBJ[i]->SetLocalPosition(ScaleOBJOriginPos[i]);
+        ScaleOBJ[i]->SetRotation(ScaleOBJOriginRot[i]);
+    }
+    // A solved scale keeps its weight and its desserts' states from the last visit, though they are back home.
+    if (GetHiddenItem[2]) {
+        ScalePuzzle.SetCleared(true);
+    } else {
+        ScaleOBJMove = {};
+        ScaleOBJInScale = {};
+        NowWeight = 0;
+        AnswerObject.SetActive(false);
+    }
+    SettingScale();
+
+    const bool unlocked = GetHiddenItem[3];
+    BackDoorPuzzle.SetCleared(unlocked);
+    // An unlocked door is no longer a way in, but it still slides on a tap.
+    SetTouchable(BackDoor[0].Part, true);
+    Lock.SetActive(!unlocked);
+    Open.SetActive(unlocked);
+    if (!unlocked) {
+        for (Slider& door : BackDoor) door.Set(false);
+        // The buttons stay where they are until the view next moves them.
+        for (Slider& button : Button) button.IsOut = false;
+    }
+}
+
+void PuzzleShowCase::OnTap(Object& hit) {
+    if (BackDoorPuzzle.IsCleared()) {
+        ToggleOneOfTwo(BackDoor, hit);
+    } else if (&hit == &BackDoor[0].Part || &hit == &BackDoor[1].Part) {
+        BackDoorPuzzle.Enter();
+    }
+    for (Slider& button : Button) {
+        if (!BackDoorPuzzle.IsOpen() || &hit != &button.Part) continue;
+        button.IsOut = !button.IsOut;
+        StartRoutine(CheckLock());
+        PlaySound(hit);
+    }
+    ToggleOneOfTwo(FrontDoor, hit);
+    if (!ScalePuzzle.IsCleared()) {
+        if (!ScalePuzzle.IsOpen()) {
+            ScalePuzzle.EnterIfHit(hit);
+        } else if (CanTouchScaleObj) {
+            TapDessert(hit);
+            // The view shuts the core's own tap out, so the dish on top is reported from here.
+            if (&hit == HiddenItem[0]) Collect(0);
+        }
+    }
+    if (&hit == &Plate.Motion.Part) {
+        Plate.Lift();
+        PlaySound(hit);
+    }
+}
+
+void PuzzleShowCase::TapDessert(const Object& hit) {
+    for (std::size_t i = 0; i < DessertCount; ++i) {
+        if (&hit != ScaleOBJ[i]) continue;
+        if (ScaleOBJMove[i] == 3) {
+            ScaleOBJMove[i] = 1;
+            ScaleOBJInScale[i] = false;
+            NowWeight -= ScaleOBJWeight[i];
+            SettingScale();
+        } else if (ScaleOBJMove[i] == 0) {
+            ScaleOBJMove[i] = 1;
+            ScaleOBJInScale[i] = true;
+        }
+        StartRoutine(CanTouchScaleOBJ());
+    }
+}
+
+void PuzzleShowCase::Animate() {
+    if (BackDoorPuzzle.IsOpen()) {
+        for (Slider& button : Button) button.Step();
+    }
+    if (BackDoorPuzzle.IsCleared()) {
+        for (Slider& door : BackDoor) door.Step();
+    }
+    for (Slider& door : FrontDoor) door.Step();
+    for (std::size_t i = 0; i < DessertCount; ++i) {
+        Object& dessert = *ScaleOBJ[i];
+        switch (ScaleOBJMove[i]) {
+            case 0:
+                SlideTowards(dessert, ScaleOBJOriginPos[i], DessertSpeed);
+                SwingTowards(dessert, ScaleOBJOriginRot[i], DessertRate);
+                break;
+            case 1:
+                if (SlideTowards(dessert, MidPos, DessertSpeed)) ScaleOBJMove[i] = ScaleOBJInScale[i] ? 2 : 0;
+                break;
+            case 2: {
+                const bool arrived = SlideTowards(dessert, ScaleOBJTargetPos[i], DessertSpeed);
+                SwingTowards(dessert, ScaleOBJTargetRot[i], DessertRate);
+                if (!arrived) break;
+                PlaySound(Scale);
+                NowWeight += ScaleOBJWeight[i];
+                SettingScale();
+                ScaleOBJMove[i] = 3;
+                break;
+            }
+            default:
+                break;
+        }
+    }
+    if (Plate.Step()) PlaySound(Plate.Motion.Part);
+}
+
+void PuzzleShowCase::SettingScale() {
+    Number0.Show(-1);
+    Number00.Show(-1);
+    Number000.Show(-1);
+    if (NowWeight == AnswerWeight) {
+        ScalePuzzle.SetCleared(true);
+        // Found on an earlier visit, it stays gone.
+        AnswerObject.SetActive(!IsFound(2));
+        PuzzleOut();
+        return;
+    }
+    const std::string text = std::to_string(NowWeight);
+    if (text.size() >= 3) {
+        Number000.Show(text[0] - '0');
+        Number00.Show(text[1] - '0');
+    } else if (text.size() == 2) {
+        Number00.Show(text[0] - '0');
+    }
+    Number0.Show(text.back() == '0' ? 0 : 1);
+}
+
+Routine PuzzleShowCase::CheckLock() {
+    for (std::size_t i = 0; i < ButtonCount; ++i) {
+        if (Button[i].IsOut != LockAnswer[i]) co_return;
+    }
+    co_await Seconds(0.5f);
+    Lock.SetActive(false);
+    Open.SetActive(true);
+    PlaySound(Open);
+    co_await Seconds(1);
+    PuzzleOut();
+    SetTouchable(BackDoor[0].Part, false);
+    co_await Seconds(1.5f);
+    BackDoorPuzzle.SetCleared(true);
+    SetTouchable(BackDoor[0].Part, true);
+    PlaySound(BackDoor[1].Part);
+    BackDoor[1].IsOut = true;
+}
+
+Routine PuzzleShowCase::CanTouchScaleOBJ() {
+    CanTouchScaleObj = false;
+    co_await Seconds(1);
+    CanTouchScaleObj = true;
+}
+
+}  // namespace Pellmire

@@ -1,0 +1,69 @@
+// The dessert showcase. Eight push buttons on the left back door unlock both back doors on object 3; six desserts put
+// onto the scale on top in the right weight show object 2; the front doors slide, and so do the back doors once they
+// are unlocked, one of each pair at a time; and the plate inside lifts for a while when it is tapped.
+#pragma once
+
+#include <array>
+
+#include "core/StageController.h"
+#include "puzzles/mechanisms/ShowOneOf.h"
+#include "puzzles/mechanisms/Slider.h"
+#include "puzzles/mechanisms/TimedLift.h"
+
+namespace Pellmire {
+
+class PuzzleShowCase : public StageController {
+public:
+    PuzzleShowCase(Object& room, int stage);
+
+private:
+    static constexpr std::size_t ButtonCount = 8, DessertCount = 6;
+
+    void Restore() override;
+    void OnTap(Object& hit) override;
+    void Animate() override;
+
+    void TapDessert(const Object& hit);
+    /// Shows the weight on the display, and solves the scale at the right one.
+    void SettingScale();
+
+    Routine CheckLock();
+    /// Desserts take no taps for a moment after each one.
+    Routine CanTouchScaleOBJ();
+
+    Object& ShowcaseBody;
+    /// Once unlocked, each opens only while the other is shut.
+    std::array<Slider, 2> BackDoor;
+    Object& Lock;
+    Object& Open;
+    /// Out while off, pressed in while on.
+    std::array<Slider, ButtonCount> Button;
+    PuzzleView BackDoorPuzzle;
+
+    /// Each opens only while the other is shut.
+    std::array<Slider, 2> FrontDoor;
+
+    std::array<Object*, DessertCount> ScaleOBJ;
+    Object& Scale;
+    /// The ones glyph shows a 0 or a 5, since every weight is a multiple of 5.
+    ShowOneOf Number0;
+    ShowOneOf Number00;
+    ShowOneOf Number000;
+    Object& AnswerObject;
+    PuzzleView ScalePuzzle;
+    int NowWeight = 0;
+    /// 0 at home or on the way there, 1 on the way to the point above the scale, 2 from there down onto it, 3 on it.
+    std::array<int, DessertCount> ScaleOBJMove{};
+    /// Bound for the scale rather than for home.
+    std::array<bool, DessertCount> ScaleOBJInScale{};
+    std::array<Vector3, DessertCount> ScaleOBJOriginPos;
+    std::array<Vector3, DessertCount> ScaleOBJTargetPos;
+    std::array<Quaternion, DessertCount> ScaleOBJOriginRot;
+    std::array<Quaternion, DessertCount> ScaleOBJTargetRot;
+    Vector3 MidPos;
+    bool CanTouchScaleObj = true;
+
+    TimedLift Plate;
+};
+
+}  // namespace Pellmire

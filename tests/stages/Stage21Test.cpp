@@ -1,0 +1,167 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <string>
+
+#include "walkthroughs/Stage21.h"
+
+namespace Pellmire {
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+constexpr int Stage = 21;
+
+PlayerOptions WithFinds(const std::string& score) {
+    SaveData record = OpenRecord();
+    record.StageScore[Stage] = score;
+    return {.Save = record};
+}
+
+class Stage21Room : public testing::Test {
+protected:
+    explicit Stage21Room(PlayerOptions options = {}) : player(std::move(options)) { player.EnterStage(Stage); }
+
+    bool IsShown(const std::string& path) { return player.Part(path).IsActive(); }
+    long Count(const std::string& sound) { return std::ranges::count(player.Sounds, sound); }
+    float BackDoorX(int door) { return player.Part("ShowcaseBody/BackDoor" + std::to_string(door)).LocalPosition().x; }
+
+    /// What the scale's display reads; its ones glyph "1" stands for a 5.
+    std::string Display() {
+        std::string reading;
+        const auto digit = [&](const std::string& prefix, int count) {
+            for (int i = 0; i < count; ++i) {
+                if (IsShown("ShowcaseBody/Scale/" + prefix + std::to_string(i))) reading += std::to_string(i);
+            }
+        };
+        digit("00", 4);
+        digit("0", 10);
+        if (IsShown("ShowcaseBody/Scale/0")) reading += '0';
+        if (IsShown("ShowcaseBody/Scale/1")) reading += '5';
+        return reading;
+    }
+
+    Player player;
+};
+
+using Stage21Lock = Stage21Room;
+using Stage21Scale = Stage21Room;
+using Stage21Doors = Stage21Room;
+
+class Stage21Buttons : public Stage21Room, public testing::WithParamInterface<std::string_view> {};
+
+TEST_P(Stage21Buttons, TheFourSymbolsUnlockTheBackDoorsInAnyOrder) {
+    PressButtons(player, GetParam());
+    player.Wait(5);
+    EXPECT_FALSE(IsShown("ShowcaseBody/BackDoor0/Lock/Lock"));
+    EXPECT_EQ(Count("unlock"), 1);
+    EXPECT_EQ(player.State(), CurrentState::Play);
+    // Back door 1 has slid over door 0's place.
+    EXPECT_NEAR(BackDoorX(1), -0.059f, 1e-4f);
+    player.Find(3);
+}
+
+// The last tap takes a fifth button back out, which leaves the right four pressed.
+INSTANTIATE_TEST_SUITE_P(Orders, Stage21Buttons, testing::Values("1234", "4321", "612346"));
+
+TEST_F(Stage21Lock, AWrongSetDoesNothingAndAnUnlockedPairOpensOneAtATime) {
+    // The four with a fifth: no sound, no reset.
+    PressButtons(player, "51234");
+    player.Wait(4);
+    EXPECT_EQ(player.State(), CurrentState::InPuzzle);
+    EXPECT_TRUE(IsShown("ShowcaseBody/BackDoor0/Lock/Lock"));
+    EXPECT_THAT(player.Sounds, Not(Contains("unlock")));
+
+    player.Tap("ShowcaseBody/BackDoor0/Lock/5");
+    player.Wait(5);
+    ASSERT_EQ(player.State(), CurrentState::Play);
+    // Shut door 1, and door 0 opens; door 0 open, door 1 stays shut, though it sounds.
+    player.Tap("ShowcaseBody/BackDoor1");
+    player.Wait(1);
+    player.Tap("ShowcaseBody/BackDoor0");
+    player.Wait(1);
+    const long slides = Count("wood-slide");
+    player.Tap("ShowcaseBody/BackDoor1");
+    player.Wait(1);
+    EXPECT_EQ(Count("wood-slide"), slides + 1);
+    EXPECT_NEAR(BackDoorX(1), 0.061f, 1e-4f);
+    EXPECT_NEAR(BackDoorX(0), 0.061f, 1e-4f);
+    EXPECT_EQ(player.State(), CurrentState::Play);
+}
+
+TEST_F(Stage21Lock, AnUnlockWaitingAtARestartDoesNotOpenTheFreshRoom) {
+    PressButtons(player, LockButtons);
+    player.LeaveView();
+    player.Restart();
+    player.Wait(5);
+    EXPECT_TRUE(IsShown("ShowcaseBody/BackDoor0/Lock/Lock"));
+    EXPECT_NEAR(BackDoorX(1), 0.061f, 1e-4f);
+}
+
+TEST_F(Stage21Scale, TheDisplayAddsEachLandingAndTakingOneOffCanSolveIt) {
+    EXPECT_EQ(Display(), "0");
+    player.Tap("ShowcaseBody/Scale");
+    for (const auto& [dessert, reading] : {std::pair{'0', "75"}, {'4', "165"}, {'1', "205"}, {'5', "260"}}) {
+        player.Tap("ShowcaseBody/ScaleOBJ/" + std::string(1, dessert));
+        player.Wait(1.2f);
+        EXPECT_EQ(Display(), reading);
+    }
+    EXPECT_EQ(Count("bell"), 4);
+    EXPECT_FALSE(IsShown("Lollipop"));
+    // Off comes the cupcake: 185 at once, with the tap, and the view closes itself.
+    player.Tap("ShowcaseBody/ScaleOBJ/0");
+    EXPECT_EQ(Display(), "");
+    EXPECT_TRUE(IsShown("Lollipop"));
+    player.WaitFor(CurrentState::Play);
+    player.Find(2);
+}
+
+TEST_F(Stage21Scale, ADessertTappedWithinASecondOfAnotherIsIgnored) {
+    player.Tap("ShowcaseBody/Scale");
+    player.Tap("ShowcaseBody/ScaleOBJ/4");
+    player.Tap("ShowcaseBody/ScaleOBJ/1");
+    player.Wait(2);
+    EXPECT_EQ(Display(), "90");
+}
+
+class Stage21Solved : public Stage21Room {
+protected:
+    Stage21Solved() : Stage21Room(WithFinds("00110")) {}
+};
+
+TEST_F(Stage21Solved, AFoundAnswerStaysGoneAndASolvedScaleIsNotEnteredAgain) {
+    EXPECT_FALSE(IsShown("Lollipop"));
+    EXPECT_FALSE(IsShown("ShowcaseBody/BackDoor0/Lock/Lock"));
+    EXPECT_TRUE(IsShown("ShowcaseBody/BackDoor0/Lock/Open"));
+    EXPECT_FALSE(player.CanReach("ShowcaseBody/Scale"));
+    // Either back door opens on a tap.
+    player.Tap("ShowcaseBody/BackDoor1");
+    player.Wait(1);
+    EXPECT_NEAR(BackDoorX(1), -0.059f, 1e-4f);
+    EXPECT_EQ(player.State(), CurrentState::Play);
+}
+
+TEST_F(Stage21Doors, AFrontDoorOpensOnlyWhileTheOtherIsShutAndTheDishSinksBackAfterItsTime) {
+    OpenFrontDoor(player, 1);
+    const long slides = Count("panel-slide");
+    player.Tap("ShowcaseBody/FrontDoor0");
+    player.Wait(1);
+    EXPECT_EQ(Count("panel-slide"), slides + 1);
+    EXPECT_FALSE(IsFrontDoorOpen(player, 0));
+
+    const Object& plate = player.Part("ShowcaseBody/Plate");
+    const float down = plate.LocalPosition().z;
+    player.Tap("ShowcaseBody/Plate");
+    player.Wait(2);
+    // A second tap while it is up starts its time again.
+    player.Tap("ShowcaseBody/Plate");
+    player.Wait(2);
+    EXPECT_GT(plate.LocalPosition().z, down);
+    player.Wait(2);
+    EXPECT_FLOAT_EQ(plate.LocalPosition().z, down);
+    EXPECT_EQ(Count("metal-clink"), 3);
+}
+
+}  // namespace
+}  // namespace Pellmire
