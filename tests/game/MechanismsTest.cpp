@@ -85,6 +85,23 @@ TEST_F(Mechanisms, ADialThatTurnsAtARateGoesOneWayAndStopsExactlyOnItsPosition) 
     }
 }
 
+TEST_F(Mechanisms, ADialWithATableEasesToTheRotationOfEachPosition) {
+    Object& dial = room.Child("Dial");
+    const std::array table{Quaternion::Euler({0, 0, 0}), Quaternion::Euler({0, 0, 30}), Quaternion::Euler({0, 0, 100})};
+    DigitRoller roller{.Part = dial, .Positions = 3, .Rate = 8, .Table = table};
+    for (const int position : {1, 2, 0}) {
+        roller.Position = position;
+        const Quaternion target = table[static_cast<std::size_t>(position)];
+        EXPECT_GT(StepsUntil([&] {
+                      roller.Step();
+                      return Angle(dial.Rotation(), target) < 0.05f;
+                  }),
+                  1);
+    }
+    roller.Set(2);
+    EXPECT_LT(Angle(dial.Rotation(), table[2]), 0.01f);
+}
+
 TEST_F(Mechanisms, ASequenceMovesOnlyWhenStepped) {
     Object& cup = room.Child("Cup");
     std::vector<std::string> log;

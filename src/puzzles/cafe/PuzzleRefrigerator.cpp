@@ -122,9 +122,7 @@ void PuzzleRefrigerator::OnTap(Object& hit) {
     // A finger lifted anywhere on the board or the freezer ends the stroke.
     if (UpperDoorPuzzle.IsOpen()) ClearStroke();
     for (Slider& drawer : Drawer) {
-        if (!LowerDoor.IsOpen || &hit != &drawer.Part) continue;
-        drawer.IsOut = !drawer.IsOut;
-        PlaySound(hit);
+        if (LowerDoor.IsOpen) drawer.ToggleIfHit(hit);
     }
     LockerPuzzle.EnterIfHit(hit);
     if (LockerPuzzle.IsOpen()) TapRoller(hit);

@@ -121,10 +121,7 @@ void PuzzleShowCase::OnTap(Object& hit) {
         BackDoorPuzzle.Enter();
     }
     for (Slider& button : Button) {
-        if (!BackDoorPuzzle.IsOpen() || &hit != &button.Part) continue;
-        button.IsOut = !button.IsOut;
-        StartRoutine(CheckLock());
-        PlaySound(hit);
+        if (BackDoorPuzzle.IsOpen() && button.ToggleIfHit(hit)) StartRoutine(CheckLock());
     }
     ToggleOneOfTwo(FrontDoor, hit);
     if (!ScalePuzzle.IsCleared()) {

@@ -1,9 +1,11 @@
-// A dial, wheel or ring with evenly spaced positions, which each tap turns on by one. It either eases towards its
-// position, or turns towards it at a steady rate, one way only, and stops on it.
+// A dial, wheel or ring with N positions, which each tap turns on by one. Its positions are evenly spaced about an
+// axis, or given as a table of rotations. It either eases towards its position, or (evenly spaced) turns towards it
+// at a steady rate, one way only, and stops on it.
 #pragma once
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 #include "puzzles/mechanisms/Part.h"
 
@@ -23,11 +25,16 @@ struct DigitRoller {
     int Position = 0;
     /// The angle about Axis that it shows, from 0 to 360; kept by one that turns at a rate.
     float Degrees = 0;
+    /// For one whose positions are not evenly spaced: the world rotation at each position, which stands in for Zero
+    /// and Axis. It must hold Positions entries and outlive the roller.
+    std::span<const Quaternion> Table{};
 
     float DegreesAt(int position) const {
         return 360.0f * static_cast<float>(position) / static_cast<float>(Positions);
     }
-    Quaternion Rotation() const { return RotationAt(DegreesAt(Position)); }
+    Quaternion Rotation() const {
+        return Table.empty() ? RotationAt(DegreesAt(Position)) : Table[static_cast<std::size_t>(Position)];
+    }
     Quaternion RotationAt(float degrees) const { return Zero * Quaternion::AngleAxis(degrees, Axis); }
 
     void Step();

@@ -31,6 +31,14 @@ struct Slider {
         IsOut = out;
         Part.SetLocalPosition(out ? Target : Origin);
     }
+
+    /// For one that every tap sends out or back, with its sound. True if it was what was tapped.
+    bool ToggleIfHit(const Object& hit) {
+        if (&hit != &Part) return false;
+        IsOut = !IsOut;
+        PlaySound(Part);
+        return true;
+    }
 };
 
 }  // namespace Pellmire

@@ -104,11 +104,7 @@ void PuzzleOffice0::PuzzleOut() {
 }
 
 void PuzzleOffice0::OnTap(Object& hit) {
-    for (Slider& drawer : SlidingDoor) {
-        if (&hit != &drawer.Part) continue;
-        drawer.IsOut = !drawer.IsOut;
-        PlaySound(hit);
-    }
+    for (Slider& drawer : SlidingDoor) drawer.ToggleIfHit(hit);
     for (Hinge& door : SwingingDoor) {
         if (&door != &Door3 || CanDoorOpen) door.ToggleIfHit(hit);
     }

@@ -61,10 +61,7 @@ void PuzzleOffice1::SetRollers(const std::array<int, RollerTotal>& digits) {
 }
 
 void PuzzleOffice1::OnTap(Object& hit) {
-    if (&hit == &DeskBriefcase.Part) {
-        DeskBriefcase.IsOut = !DeskBriefcase.IsOut;
-        PlaySound(hit);
-    }
+    DeskBriefcase.ToggleIfHit(hit);
     DeskFolderTop.ToggleIfHit(hit);
     Button.ToggleIfHit(hit);
     Puzzle.EnterIfHit(hit);

@@ -93,9 +93,7 @@ void PuzzleOffice2::Restore() {
 
 void PuzzleOffice2::OnTap(Object& hit) {
     for (int door = 0; door < SlidingDoorCount; ++door) {
-        if (!CanDoorOpen[door] || &hit != &Door[door].Part) continue;
-        Door[door].IsOut = !Door[door].IsOut;
-        PlaySound(hit);
+        if (CanDoorOpen[door]) Door[door].ToggleIfHit(hit);
     }
     if (CanDoorOpen[SideLid]) Door4.ToggleIfHit(hit);
 

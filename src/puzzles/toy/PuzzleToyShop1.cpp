@@ -84,11 +84,7 @@ void PuzzleToyShop1::OnTap(Object& hit) {
         if (Puzzle.IsOpen() && !Puzzle.IsCleared() && !UsePin(pin)) return;
         if (!Puzzle.IsCleared()) Puzzle.Enter();
     }
-    for (Slider& block : ToyBlock) {
-        if (&hit != &block.Part) continue;
-        block.IsOut = !block.IsOut;
-        PlaySound(hit);
-    }
+    for (Slider& block : ToyBlock) block.ToggleIfHit(hit);
     if (&hit == &JoysticFR.Part && !CarMove) {
         CarMove = JoysticFR.IsOpen = ToyRcCar.IsOut = true;
         PlaySound(hit);

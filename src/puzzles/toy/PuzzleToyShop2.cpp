@@ -66,11 +66,7 @@ void PuzzleToyShop2::Restore() {
 
 void PuzzleToyShop2::OnTap(Object& hit) {
     for (Hinge& wing : ToyLadyBugWing) wing.ToggleIfHit(hit);
-    for (Slider& block : SqureBlock) {
-        if (&hit != &block.Part) continue;
-        block.IsOut = !block.IsOut;
-        PlaySound(hit);
-    }
+    for (Slider& block : SqureBlock) block.ToggleIfHit(hit);
     if (Puzzle.IsCleared()) return;
     Puzzle.EnterIfHit(hit);
     if (!Puzzle.IsOpen() || StickMoved) return;
