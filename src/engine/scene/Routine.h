@@ -20,21 +20,26 @@ Wait NextFrame();
 /// The condition is tested once a step, after the frame steps.
 Wait Until(std::function<bool()> condition);
 
+/// The promise of a coroutine that waits on Waits, kept by its owner's handle: a routine's, or a stage's sequence's.
+/// `Start` says whether it runs up to its first wait as it is made.
+template <class Owner, class Start>
+struct WaitingPromise {
+    Wait Waiting;
+
+    Owner get_return_object() { return Owner(std::coroutine_handle<WaitingPromise>::from_promise(*this)); }
+    Start initial_suspend() { return {}; }
+    std::suspend_always final_suspend() noexcept { return {}; }
+    void return_void() {}
+    void unhandled_exception() { throw; }
+    std::suspend_always await_transform(Wait wait) {
+        Waiting = std::move(wait);
+        return {};
+    }
+};
+
 class [[nodiscard]] Routine {
 public:
-    struct promise_type {
-        Wait Waiting;
-
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
-        std::suspend_always initial_suspend() { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
-        void return_void() {}
-        void unhandled_exception() { throw; }
-        std::suspend_always await_transform(Wait wait) {
-            Waiting = std::move(wait);
-            return {};
-        }
-    };
+    using promise_type = WaitingPromise<Routine, std::suspend_always>;
 
     Routine(Routine&& other) noexcept : handle_(std::exchange(other.handle_, nullptr)) {}
     Routine& operator=(Routine&& other) noexcept {
@@ -47,6 +52,7 @@ public:
 
 private:
     friend class Scheduler;
+    friend promise_type;
     explicit Routine(std::coroutine_handle<promise_type> handle) : handle_(handle) {}
 
     std::coroutine_handle<promise_type> handle_;

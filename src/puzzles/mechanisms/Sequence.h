@@ -24,19 +24,7 @@ Wait During(float seconds, std::function<void(float)> action);
 
 class [[nodiscard]] Sequence {
 public:
-    struct promise_type {
-        Wait Waiting;
-
-        Sequence get_return_object() { return Sequence(std::coroutine_handle<promise_type>::from_promise(*this)); }
-        std::suspend_never initial_suspend() { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
-        void return_void() {}
-        void unhandled_exception() { throw; }
-        std::suspend_always await_transform(Wait wait) {
-            Waiting = std::move(wait);
-            return {};
-        }
-    };
+    using promise_type = WaitingPromise<Sequence, std::suspend_never>;
 
     /// One that has ended.
     Sequence() = default;
@@ -54,6 +42,7 @@ public:
     void Stop();
 
 private:
+    friend promise_type;
     explicit Sequence(std::coroutine_handle<promise_type> handle) : handle_(handle) {}
 
     std::coroutine_handle<promise_type> handle_;
