@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <limits>
+
+#include "engine/physics/Collider.h"
+#include "engine/render/Model.h"
 
 #include "walkthroughs/Stage20.h"
 
@@ -90,7 +94,80 @@ TEST_F(Stage20Pattern, OnlyNeighboursJoinedInTheStrokeLightTheirLine) {
     EXPECT_TRUE(player.Part("UpperDoor/Pettern/0").IsActive());
 }
 
+TEST_F(Stage20Pattern, FromTheRoomATapOnTheBoardGoesIn) {
+    player.Tap("UpperDoor/Pettern/4");
+    player.WaitForRest();
+    EXPECT_EQ(player.State(), CurrentState::InPuzzle);
+    EXPECT_TRUE(player.Part("UpperDoor/Pettern/4").IsActive()) << "the tap that went in is no dot of a stroke";
+    DrawStroke(player, PatternStroke);
+    player.Wait(4);
+    player.Find(4);
+    // Solved, a tap on the board shuts the door like a tap anywhere else on it.
+    player.Tap("UpperDoor/Pettern/4");
+    player.Wait(3);
+    EXPECT_TRUE(IsShut("UpperDoor"));
+}
+
+TEST_F(Stage20Pattern, ALiftedStrokeThatFailsRattlesTheLockAndClears) {
+    player.Tap("UpperDoor");
+    const Object& lock = player.Part("UpperDoor/Lock");
+    const Quaternion rest = lock.LocalRotation();
+    DrawStroke(player, "4037", false);
+    EXPECT_TRUE(player.Part("UpperDoor/Pettern/On7").IsActive());
+    player.Lift();
+    player.Wait(0.1f);
+    EXPECT_GT(Angle(lock.LocalRotation(), rest), 2) << "it rattles";
+    EXPECT_FALSE(player.Part("UpperDoor/Pettern/On7").IsActive()) << "and the stroke is gone";
+    EXPECT_TRUE(player.Part("UpperDoor/Pettern/7").IsActive());
+    player.Wait(1);
+    EXPECT_LT(Angle(lock.LocalRotation(), rest), 0.01f) << "and it comes to rest as it was";
+    EXPECT_THAT(player.Sounds, Not(Contains("unlock")));
+
+    // A finger that lifts over nothing leaves the stroke standing, and the lock still.
+    DrawStroke(player, "40", false);
+    player.MoveTo({540, 1850}, 6);
+    player.Lift();
+    player.Wait(0.1f);
+    EXPECT_LT(Angle(lock.LocalRotation(), rest), 0.01f);
+    EXPECT_TRUE(player.Part("UpperDoor/Pettern/On0").IsActive());
+}
+
 using Stage20Padlock = Stage20Room;
+
+/// In the frame of the padlock's body, the lowest and highest points of a ring's mesh, or of its white prints alone.
+std::pair<float, float> Heights(const Object& ring, const Mesh& mesh, bool printsOnly = false) {
+    const Matrix toBody = Inverse(ring.Parent()->WorldMatrix()) * ring.WorldMatrix();
+    std::pair<float, float> span{std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest()};
+    for (const Vertex& vertex : mesh.Vertices) {
+        if (printsOnly && std::ranges::any_of(vertex.Rgb, [](std::uint8_t channel) { return channel < 200; })) continue;
+        const float y = TransformPoint(toBody, vertex.Position).y;
+        span = {std::min(span.first, y), std::max(span.second, y)};
+    }
+    return span;
+}
+
+TEST_F(Stage20Padlock, EachRingsDigitsLieOnTheBandThatTakesItsTaps) {
+    // A ring's rims are rounded over this share of its height; a digit out on a rim reads as one of the next ring.
+    constexpr float RimShare = 0.15f;
+    std::vector<std::pair<float, float>> bands;
+    for (int ring = 0; ring < 4; ++ring) {
+        SCOPED_TRACE(ring);
+        const Object& part = player.Part("Locker/Body/" + std::to_string(ring));
+        const Mesh& looks = *part.Get<Model>().Shape;
+        const auto [bottom, top] = Heights(part, looks);
+        const auto [lowest, highest] = Heights(part, looks, true);
+        const float rim = RimShare * (top - bottom);
+        EXPECT_GE(lowest, bottom + rim) << "its digits and marks lie on the flat of its face";
+        EXPECT_LE(highest, top - rim);
+        const auto band = Heights(part, *part.Get<Collider>().Shape);
+        EXPECT_TRUE(band.first <= bottom && band.second >= top) << "the band that takes its taps holds all of it";
+        if (!bands.empty()) {
+            EXPECT_NEAR(band.second, bands.back().first, 0.01f * (top - bottom))
+                << "and meets the band above: no tap falls between";
+        }
+        bands.push_back(band);
+    }
+}
 
 TEST_F(Stage20Padlock, TheCansCountsDropItAndTheBackboardSlidesAway) {
     SetPadlock(player, PadlockTaps);

@@ -1,5 +1,6 @@
 #include "puzzles/cafe/PuzzleRefrigerator.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -13,6 +14,10 @@ constexpr Quaternion DoorTargetRot{-1.199346e-6f, 0.6755902f, 1.356718e-7f, 0.73
 constexpr float DoorRate = 3;
 /// Seconds until the doors take taps again after the pattern's view is left.
 constexpr float DoorDelay = 0.5f;
+/// A wrong stroke rattles the lock: this long, this far each way at first, this often a second.
+constexpr float RattleSeconds = 0.6f;
+constexpr float RattleDegrees = 14;
+constexpr float RattlesPerSecond = 5;
 
 /// Centre, top left, middle left, bottom middle, middle right, top right: the dots are numbered row by row.
 const std::string Answer = "403752";
@@ -57,6 +62,7 @@ PuzzleRefrigerator::PuzzleRefrigerator(Object& room, int stage)
       LowerDoor{.Part = Part("LowerDoor"), .Opened = DoorTargetRot, .Rate = DoorRate},
       Lock(Part("UpperDoor/Lock")),
       Open(Part("UpperDoor/Open")),
+      LockRestRot(Lock.LocalRotation()),
       UpperDoorPuzzle(*this, {.Pose = PatternView, .Entry = &UpperDoor.Part, .EntryDelay = DoorDelay}),
       PetternTouch(Parts<DotCount>("UpperDoor/Pettern/")),
       PetternOn(Parts<DotCount>("UpperDoor/Pettern/On")),
@@ -98,6 +104,8 @@ void PuzzleRefrigerator::Restore() {
     SetTouchable(UpperDoor.Part, true);
     Lock.SetActive(!patternSolved);
     Open.SetActive(patternSolved);
+    LockRattle = 0;
+    Lock.SetLocalRotation(LockRestRot);
 }
 
 void PuzzleRefrigerator::PuzzleOut() {
@@ -107,10 +115,12 @@ void PuzzleRefrigerator::PuzzleOut() {
 }
 
 void PuzzleRefrigerator::OnTap(Object& hit) {
-    if (&hit == &UpperDoor.Part) {
+    // From the room, the dots are a part of the door like any other: the board is what a player taps to go in.
+    const bool onDot = std::ranges::find(PetternTouch, &hit) != PetternTouch.end();
+    if (&hit == &UpperDoor.Part || (onDot && !UpperDoorPuzzle.IsOpen())) {
         if (UpperDoorPuzzle.IsCleared()) {
-            UpperDoor.ToggleIfHit(hit);
-        } else if (UpperDoorPuzzle.EnterIfHit(hit)) {
+            UpperDoor.ToggleIfHit(UpperDoor.Part);
+        } else if (UpperDoorPuzzle.EnterIfHit(UpperDoor.Part)) {
             SetTouchable(LowerDoor.Part, false);
         }
     }
@@ -119,8 +129,11 @@ void PuzzleRefrigerator::OnTap(Object& hit) {
         if (!LowerDoor.IsOpen || (!Drawer[0].IsOut && !Drawer[1].IsOut)) LowerDoor.IsOpen = !LowerDoor.IsOpen;
         PlaySound(hit);
     }
-    // A finger lifted anywhere on the board or the freezer ends the stroke.
-    if (UpperDoorPuzzle.IsOpen()) ClearStroke();
+    // A finger lifted anywhere on the board or the freezer ends the stroke; one that did not open the lock shows so.
+    if (UpperDoorPuzzle.IsOpen()) {
+        if (NowTouchPettern != -1 && Lock.IsActive()) LockRattle = RattleSeconds;
+        ClearStroke();
+    }
     for (Slider& drawer : Drawer) {
         if (LowerDoor.IsOpen) drawer.ToggleIfHit(hit);
     }
@@ -166,6 +179,12 @@ void PuzzleRefrigerator::ClearStroke() {
 }
 
 void PuzzleRefrigerator::Animate() {
+    if (LockRattle > 0) {
+        LockRattle = std::max(LockRattle - FrameTime, 0.0f);
+        const float left = LockRattle / RattleSeconds;
+        const float swing = std::sin((1 - left) * RattleSeconds * RattlesPerSecond * 2 * Pi);
+        Lock.SetLocalRotation(LockRestRot * Quaternion::Euler({0, 0, RattleDegrees * left * swing}));
+    }
     UpperDoor.Step();
     LowerDoor.Step();
     for (Slider& drawer : Drawer) drawer.Step();

@@ -37,6 +37,9 @@ private:
     Hinge LowerDoor;
     Object& Lock;
     Object& Open;
+    Quaternion LockRestRot;
+    /// Seconds left of the lock's rattle on its hasp, which shows that a lifted stroke did not open it.
+    float LockRattle = 0;
     /// Entered from the upper door; once it is solved, the door opens and shuts on a tap instead.
     PuzzleView UpperDoorPuzzle;
 
