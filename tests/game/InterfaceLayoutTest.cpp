@@ -64,6 +64,32 @@ TEST(InterfaceLayout, ButtonsAreLargeAndApartAtEveryRatio) {
     }
 }
 
+/// What a sprite draws: its own rectangle and its shadow's copy, blur left out, in the pixels of the screen.
+Rect Drawn(const Sprite& sprite) {
+    Rect drawn = sprite.Area();
+    if (sprite.Shadow().Shade.a > 0) {
+        drawn = {glm::min(drawn.Min, drawn.Min + sprite.Shadow().Offset),
+                 glm::max(drawn.Max, drawn.Max + sprite.Shadow().Offset)};
+    }
+    return ToScreen(sprite.Owner(), drawn);
+}
+
+TEST(InterfaceLayout, APuzzleViewsExitTakesTouchesAsFarPastEveryEdgeOfItsPicture) {
+    Player player;
+    player.EnterStage(3);
+    player.Tap("Box/Top");
+    player.WaitForRest();
+    const Object& exit = player.Ui("GamePanel/PuzzleExit");
+    ASSERT_TRUE(exit.IsShown());
+    const Rect touched = exit.Get<Button>().ScreenRect();
+    const Rect drawn = Drawn(exit.Get<Sprite>());
+    const Vector2 low = drawn.Min - touched.Min, high = touched.Max - drawn.Max;
+    // A pixel each way for rounding.
+    EXPECT_NEAR(low.y, high.y, 1) << "below and above";
+    EXPECT_NEAR(low.x, high.x, 1) << "left and right";
+    EXPECT_GT(glm::min(low.y, high.y), 4);
+}
+
 TEST(InterfaceLayout, AStageButtonShowsItsRoom) {
     const Player player;
     EXPECT_EQ(StageManager::instance->Stage[3]->Child("Picture").Get<Sprite>().Style().Picture, "rooms/3");

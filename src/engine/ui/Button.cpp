@@ -27,9 +27,12 @@ void Button::Load(const Field& settings) {
 }
 
 Rect Button::Area() const {
-    if (size_) return Rect::Around(Vector2(0), *size_);
-    const Widget* sprite = Owner().TryGet<Sprite>();
-    return (sprite ? *sprite : Owner().Get<Widget>()).Area();
+    const Sprite* sprite = Owner().TryGet<Sprite>();
+    if (!size_) return (sprite ? static_cast<const Widget&>(*sprite) : Owner().Get<Widget>()).Area();
+    // A shadow hangs the picture lower on the side that it falls to. Centred on the picture alone, the area would reach
+    // less far past the shadow's edge than past the other, and a finger on that edge would miss.
+    const bool shaded = sprite && sprite->Shadow().Shade.a > 0;
+    return Rect::Around(shaded ? sprite->Shadow().Offset / 2.0f : Vector2(0), *size_);
 }
 
 Button::Look Button::CurrentLook() const {

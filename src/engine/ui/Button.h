@@ -15,7 +15,8 @@ public:
 
     void Load(const Field& settings) override;
 
-    /// In the owner's frame: its `size`, or else that of the owner's sprite or label.
+    /// In the owner's frame: its `size`, centred on what the owner's sprite draws with its shadow, or else the area of
+    /// the owner's sprite or label.
     Rect Area() const;
     /// In the pixels of `Screen`.
     Rect ScreenRect() const { return ToScreen(Owner(), Area()); }
