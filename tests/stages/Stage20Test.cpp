@@ -94,18 +94,17 @@ TEST_F(Stage20Pattern, OnlyNeighboursJoinedInTheStrokeLightTheirLine) {
     EXPECT_TRUE(player.Part("UpperDoor/Pettern/0").IsActive());
 }
 
-TEST_F(Stage20Pattern, FromTheRoomATapOnTheBoardGoesIn) {
-    player.Tap("UpperDoor/Pettern/4");
+TEST_F(Stage20Pattern, TheDotsTakeTapsOnlyInTheirViewSoThatFromTheRoomTheBoardIsTheDoor) {
+    const auto touchable = [&] { return player.Part("UpperDoor/Pettern/4").Get<Collider>().Enabled; };
+    EXPECT_FALSE(touchable());
+    player.Tap("UpperDoor");
     player.WaitForRest();
     EXPECT_EQ(player.State(), CurrentState::InPuzzle);
-    EXPECT_TRUE(player.Part("UpperDoor/Pettern/4").IsActive()) << "the tap that went in is no dot of a stroke";
+    EXPECT_TRUE(touchable());
     DrawStroke(player, PatternStroke);
     player.Wait(4);
     player.Find(4);
-    // Solved, a tap on the board shuts the door like a tap anywhere else on it.
-    player.Tap("UpperDoor/Pettern/4");
-    player.Wait(3);
-    EXPECT_TRUE(IsShut("UpperDoor"));
+    EXPECT_FALSE(touchable());
 }
 
 TEST_F(Stage20Pattern, ALiftedStrokeThatFailsRattlesTheLockAndClears) {

@@ -63,8 +63,11 @@ PuzzleRefrigerator::PuzzleRefrigerator(Object& room, int stage)
       Lock(Part("UpperDoor/Lock")),
       Open(Part("UpperDoor/Open")),
       LockRestRot(Lock.LocalRotation()),
-      UpperDoorPuzzle(*this, {.Pose = PatternView, .Entry = &UpperDoor.Part, .EntryDelay = DoorDelay}),
       PetternTouch(Parts<DotCount>("UpperDoor/Pettern/")),
+      UpperDoorPuzzle(*this, {.Pose = PatternView,
+                              .Entry = &UpperDoor.Part,
+                              .Inner = {PetternTouch.begin(), PetternTouch.end()},
+                              .EntryDelay = DoorDelay}),
       PetternOn(Parts<DotCount>("UpperDoor/Pettern/On")),
       Drawer(Parts<2>("RefrigeratorBody/Drawer", MakeDrawer)),
       RefrigeratorBackboard{
@@ -115,12 +118,10 @@ void PuzzleRefrigerator::PuzzleOut() {
 }
 
 void PuzzleRefrigerator::OnTap(Object& hit) {
-    // From the room, the dots are a part of the door like any other: the board is what a player taps to go in.
-    const bool onDot = std::ranges::find(PetternTouch, &hit) != PetternTouch.end();
-    if (&hit == &UpperDoor.Part || (onDot && !UpperDoorPuzzle.IsOpen())) {
+    if (&hit == &UpperDoor.Part) {
         if (UpperDoorPuzzle.IsCleared()) {
-            UpperDoor.ToggleIfHit(UpperDoor.Part);
-        } else if (UpperDoorPuzzle.EnterIfHit(UpperDoor.Part)) {
+            UpperDoor.ToggleIfHit(hit);
+        } else if (UpperDoorPuzzle.EnterIfHit(hit)) {
             SetTouchable(LowerDoor.Part, false);
         }
     }

@@ -40,10 +40,10 @@ private:
     Quaternion LockRestRot;
     /// Seconds left of the lock's rattle on its hasp, which shows that a lifted stroke did not open it.
     float LockRattle = 0;
+    std::array<Object*, DotCount> PetternTouch;
     /// Entered from the upper door; once it is solved, the door opens and shuts on a tap instead.
     PuzzleView UpperDoorPuzzle;
 
-    std::array<Object*, DotCount> PetternTouch;
     std::array<Object*, DotCount> PetternOn;
     std::array<Object*, LineCount> Line;
     /// The last dot of the stroke, or -1 while it is empty, and the one before it.
