@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/HiddenObject.h"
 #include "support/Player.h"
 #include "support/Sight.h"
 #include "walkthroughs/Stage24.h"
@@ -71,6 +72,15 @@ TEST_F(Stage24Piano, TheGoldNoteIsCaughtWhileItRisesAndThenItsKeyIsSilent) {
     player.Tap(Key(GoldKey + 1));
     EXPECT_EQ(TimesHeard(GoldKey + 1), 1);
     EXPECT_TRUE(Rises(GoldKey + 1));
+}
+
+TEST_F(Stage24Piano, TheCaughtNoteStaysWhereFindsAreKeptWhenTheViewIsLeft) {
+    Stage24::PlayTheGoldKey(player);
+    player.Find(4);
+    player.LeaveView();
+    EXPECT_EQ(player.Item(4).LocalPosition(), HiddenObject::ParkingPosition);
+    Stage24::OpenThePiano(player);
+    EXPECT_EQ(player.Item(4).LocalPosition(), HiddenObject::ParkingPosition);
 }
 
 TEST_F(Stage24Piano, ANoteThatHasRisenCanNoLongerBeCaught) {
