@@ -6,7 +6,7 @@ namespace {
 constexpr CameraPose KeyboardView{{0, 0, 0}, {0.2391181f, 0.3696438f, -0.09904594f, 0.892399f}, -110};
 
 // In the piano, in its z, which is up: how far a pressed key goes down and how high a note rises.
-constexpr float WhiteDownZ = 0.0067f, BlackDownZ = 0.013f, KeySpeed = 0.05f;
+constexpr float WhiteBarDown = 0.0067f, BlackBarDown = 0.013f, KeySpeed = 0.05f;
 constexpr float NoteTopZ = 0.12f, NoteSpeed = 0.08f;
 
 constexpr Vector3 CaseTargetPos{0.2665208f, -0.0848f, -0.0158f};
@@ -28,8 +28,6 @@ Puzzle1PianoBar::Puzzle1PianoBar(Object& room, int stage)
       SoundEffect(Parts<KeyCount>("Piano/Note")),
       WhiteBarUp(PianoBar[0]->LocalPosition().z),
       BlackBarUp(PianoBar[WhiteCount]->LocalPosition().z),
-      WhiteBarDown(WhiteDownZ),
-      BlackBarDown(BlackDownZ),
       NoteStartZ(SoundEffect[0]->LocalPosition().z),
       Puzzle(*this, {.Pose = KeyboardView, .Entry = &Piano, .Inner = {PianoBar.begin(), PianoBar.end()}}),
       Case{.Part = Part("Case"), .Target = CaseTargetPos, .Speed = CaseSpeed} {
@@ -63,7 +61,7 @@ void Puzzle1PianoBar::OnTap(Object& hit) {
     Case.ToggleIfHit(hit);
     if (!Puzzle.IsOpen()) return;
 
-    if (&hit == &BrokenBar && !IsFound(0)) Collect(0);
+    if (&hit == &BrokenBar) Collect(0);
     if (&hit == SoundEffect[CaughtKey] && !PuzzleClear) {
         Collect(4);
         SoundMove[CaughtKey] = false;

@@ -40,7 +40,6 @@ private:
     std::array<bool, KeyCount> BarMove{}, BarDown{}, SoundMove{};
     /// At rest, as the room's file built the keys.
     float WhiteBarUp, BlackBarUp;
-    float WhiteBarDown, BlackBarDown;
     /// Where a note starts, as the file built it.
     float NoteStartZ;
     PuzzleView Puzzle;
