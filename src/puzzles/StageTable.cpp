@@ -19,6 +19,7 @@
 #include "puzzles/pirate/PuzzlePirate3.h"
 #include "puzzles/pirate/PuzzlePirate4.h"
 #include "puzzles/retro/Puzzle0KeyboardNumber.h"
+#include "puzzles/retro/Puzzle1PianoBar.h"
 #include "puzzles/toy/PuzzleToyShop0.h"
 #include "puzzles/toy/PuzzleToyShop1.h"
 #include "puzzles/toy/PuzzleToyShop2.h"
@@ -77,6 +78,7 @@ constexpr Row Table[] = {
 
     // Retro store
     {23, Add<Puzzle0KeyboardNumber>},
+    {24, Add<Puzzle1PianoBar>},
 };
 
 }  // namespace
