@@ -9,7 +9,8 @@ endfunction()
 pellmire_rooms(stages stages)
 pellmire_rooms(time_rooms time)
 
-# A stage's button shows its room. The pictures follow the content, not the tool, so a change of code redraws none.
+# A stage's button shows its room as the game first shows it, so the tool plays the stage's start. The pictures follow
+# the content, not the code, so a change of a controller's start redraws none: delete the pictures to redraw them.
 # Each is cut to 256 colours, which look the same on a phone at under a quarter of the bytes.
 if(NOT PELLMIRE_BUILT_ASSETS)
     file(GLOB_RECURSE shared_content CONFIGURE_DEPENDS ${ASSET_SOURCES}/props/* ${ASSET_SOURCES}/palettes/*)

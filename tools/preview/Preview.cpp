@@ -9,6 +9,7 @@
 #include "preview/Figures.h"
 #include "preview/Stand.h"
 #include "studio/Tool.h"
+#include "support/Player.h"
 #include "timeattack/TimeRooms.h"
 
 namespace Pellmire {
@@ -24,7 +25,7 @@ constexpr const char* Usage = R"(preview COMMAND [OPTIONS]
   prop NAME...          one prop from four sides, or several side by side
   objects [FIRST LAST]  the time-attack objects' icons
   rooms                 every room on one sheet
-  button N              the picture for a stage's button
+  button N              the picture for a stage's button: its room as the game first shows it
   view POSE             print where a view's camera stands and what it sees
   hinge SHUT OPENED     print the axis between two world rotations, each x,y,z,w
   --out FILE            default: previews/<command>.png beside the build folder
@@ -170,9 +171,12 @@ Image AllRooms(Workshop& workshop) {
     return ContactSheet(pictures, SheetWidth);
 }
 
+/// The room as a new player first meets it: the game starts the stage, whose controller scrambles and hides parts.
 Image ButtonPicture(Workshop& workshop, int stage) {
+    Player player;
+    player.EnterStage(stage);
     Stand stand(workshop, 360, 300, /*clear=*/true);
-    stand.AddRoom(StageRoomFile(stage), StagePlacement(stage));
+    Stand::Match(stand.AddRoom(StageRoomFile(stage), StagePlacement(stage)), player.Room());
     return stand.ShootFitted(0, 26);
 }
 

@@ -59,6 +59,16 @@ Object& Stand::AddRoom(const std::string& file, const Placement& placement) {
     return room;
 }
 
+void Stand::Match(Object& room, const Object& played) {
+    for (const auto& part : room.Children()) {
+        const Object* twin = played.TryChild(part->Name());
+        if (!twin) continue;
+        part->SetLocalPose(twin->LocalPose());
+        part->SetActive(twin->IsActive());
+        Match(*part, *twin);
+    }
+}
+
 void Stand::FillSpots(Object& room, int firstObject) {
     const auto count = static_cast<int>(workshop_.Library.Read(TimeObjectsFile).Size());
     int number = firstObject;

@@ -28,6 +28,8 @@ public:
     Stand(Workshop& workshop, int width, int height, bool clear = false);
 
     Object& AddRoom(const std::string& file, const Placement& placement);
+    /// Poses and shows the room's parts as they stand in a room that the game has played, matched by name.
+    static void Match(Object& room, const Object& played);
     /// Puts one of the time-attack objects on each of the room's spots.
     void FillSpots(Object& room, int firstObject);
     /// Shows a mesh, alone, as large as the picture allows.
