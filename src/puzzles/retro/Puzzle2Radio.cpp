@@ -54,9 +54,11 @@ Puzzle2Radio::Puzzle2Radio(Object& room, int stage)
     : StageController(room, stage),
       Bolt(Parts<4>("Bolt",
                     [](Object& bolt) {
-                        return Slider{.Part = bolt, .Target = WithY(bolt.LocalPosition(), BoltOutY), .Speed = BoltSpeed};
+                        return Slider{
+                            .Part = bolt, .Target = WithY(bolt.LocalPosition(), BoltOutY), .Speed = BoltSpeed};
                     })),
-      Speaker{.Part = Part("Speaker"), .Target = WithY(Part("Speaker").LocalPosition(), SpeakerOutY),
+      Speaker{.Part = Part("Speaker"),
+              .Target = WithY(Part("Speaker").LocalPosition(), SpeakerOutY),
               .Speed = SpeakerSpeed},
       TapeButton(Parts<5>("Button")),
       TapeRoller(Parts<2>("TapeSpin")),
