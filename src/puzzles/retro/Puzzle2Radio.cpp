@@ -36,11 +36,18 @@ constexpr float NoteLargest = 1.2f, NoteSmallest = 1, NotePulseRate = 0.5f;
 // How the spools turn for each cassette button, in degrees a second.
 constexpr float SpoolDegreesPerSecond[] = {0, -100, 400, -400, 0};
 
+Vector3 WithZ(Vector3 position, float z) {
+    position.z = z;
+    return position;
+}
+
 /// Moves only the part's local z.
 bool SlideZTowards(Object& part, float z, float speed) {
-    Vector3 target = part.LocalPosition();
-    target.z = z;
-    return SlideTowards(part, target, speed);
+    return SlideTowards(part, WithZ(part.LocalPosition(), z), speed);
+}
+
+void SetZ(Object& part, float z) {
+    part.SetLocalPosition(WithZ(part.LocalPosition(), z));
 }
 
 Vector3 WithY(Vector3 position, float y) {
@@ -74,8 +81,8 @@ Puzzle2Radio::Puzzle2Radio(Object& room, int stage)
 void Puzzle2Radio::Restore() {
     PlayType = 0;
     OpenComplate = false;
-    for (Object* button : TapeButton) SlideZTowards(*button, TapeButtonUpPos, 0);
-    for (Object* button : ModeButton) SlideZTowards(*button, ModeUp, 0);
+    for (Object* button : TapeButton) SetZ(*button, TapeButtonUpPos);
+    for (Object* button : ModeButton) SetZ(*button, ModeUp);
     ModeType = MW;
     ModeLight.Show(MW);
     RadioTunerPin.SetLocalPosition(RadioTunerPinPos);
