@@ -20,6 +20,7 @@
 #include "puzzles/pirate/PuzzlePirate4.h"
 #include "puzzles/retro/Puzzle0KeyboardNumber.h"
 #include "puzzles/retro/Puzzle1PianoBar.h"
+#include "puzzles/retro/Puzzle2Radio.h"
 #include "puzzles/toy/PuzzleToyShop0.h"
 #include "puzzles/toy/PuzzleToyShop1.h"
 #include "puzzles/toy/PuzzleToyShop2.h"
@@ -79,6 +80,7 @@ constexpr Row Table[] = {
     // Retro store
     {23, Add<Puzzle0KeyboardNumber>},
     {24, Add<Puzzle1PianoBar>},
+    {25, Add<Puzzle2Radio>},
 };
 
 }  // namespace
