@@ -18,6 +18,7 @@
 #include "puzzles/pirate/PuzzlePirate2.h"
 #include "puzzles/pirate/PuzzlePirate3.h"
 #include "puzzles/pirate/PuzzlePirate4.h"
+#include "puzzles/retro/Puzzle3CashBox.h"
 #include "puzzles/toy/PuzzleToyShop0.h"
 #include "puzzles/toy/PuzzleToyShop1.h"
 #include "puzzles/toy/PuzzleToyShop2.h"
@@ -73,6 +74,9 @@ constexpr Row Table[] = {
     {20, Add<PuzzleRefrigerator>},
     {21, Add<PuzzleShowCase>},
     {22, Add<PuzzleCakeTable>},
+
+    // Retro store
+    {26, Add<Puzzle3CashBox>},
 };
 
 }  // namespace
