@@ -104,6 +104,19 @@ TEST_F(Stage26Keypad, AWrongSumShowsTheCrossForAMomentAndEmptiesTheDisplay) {
     EXPECT_TRUE(player.Item(Register).IsActive());
 }
 
+TEST_F(Stage26Keypad, DigitsTypedWhileTheCrossShowsStayOnTheDisplay) {
+    RingUp(player, "15");
+    Type(player, "3");
+    EXPECT_EQ(Display(), "  3");
+    player.Wait(1.5f);
+    EXPECT_EQ(Display(), "  3");
+    EXPECT_FALSE(IsShown("DislikeImage"));
+    // They are the start of a fresh entry, which can be taken back like any other.
+    player.Tap(Backspace);
+    RingUp(player, "154");
+    EXPECT_TRUE(player.Item(Register).IsActive());
+}
+
 TEST_F(Stage26Keypad, TheRightSumLocksTheKeysUntilARestartWithItsObjectUnfound) {
     RingUp(player, "154");
     EXPECT_TRUE(player.Item(Register).IsActive());
