@@ -32,7 +32,8 @@ protected:
         for (const char* row : {"02_", "01_", "00_"}) {
             char shown = ' ';
             for (int digit = 0; digit < 10; ++digit) {
-                if (IsShown("Button/" + std::string(row) + std::to_string(digit))) shown = static_cast<char>('0' + digit);
+                const std::string glyph = "Button/" + std::string(row) + std::to_string(digit);
+                if (IsShown(glyph)) shown = static_cast<char>('0' + digit);
             }
             reading += shown;
         }
