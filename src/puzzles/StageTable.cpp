@@ -21,6 +21,7 @@
 #include "puzzles/retro/Puzzle0KeyboardNumber.h"
 #include "puzzles/retro/Puzzle1PianoBar.h"
 #include "puzzles/retro/Puzzle2Radio.h"
+#include "puzzles/retro/Puzzle3CashBox.h"
 #include "puzzles/toy/PuzzleToyShop0.h"
 #include "puzzles/toy/PuzzleToyShop1.h"
 #include "puzzles/toy/PuzzleToyShop2.h"
@@ -81,6 +82,7 @@ constexpr Row Table[] = {
     {23, Add<Puzzle0KeyboardNumber>},
     {24, Add<Puzzle1PianoBar>},
     {25, Add<Puzzle2Radio>},
+    {26, Add<Puzzle3CashBox>},
 };
 
 }  // namespace
