@@ -82,7 +82,7 @@ TEST_F(Stage28Globe, ThePostcardCanBeTappedOnlyWhileTheNearHalfOfTheMapIsOpen) {
     player.Tap(Stage28::Map0);
     player.Wait(1);
     EXPECT_FALSE(player.CanReach(player.Item(4)));
-    EXPECT_EQ(std::ranges::count(player.Sounds, "paper"), 3);
+    EXPECT_EQ(std::ranges::count(player.Sounds, "map-unfold"), 3);
 }
 
 TEST_F(Stage28Globe, TheKeyOpensTheDrawerOnceWithOneShotOfIt) {
@@ -96,7 +96,7 @@ TEST_F(Stage28Globe, TheKeyOpensTheDrawerOnceWithOneShotOfIt) {
     player.Wait(5);
     EXPECT_EQ(player.Part(Box).LocalPosition(), Vector3(-1.907349e-08f, -0.113f, 0.1469f));
     // The effect's sound as the key vanishes, the key's as it goes in, the drawer's as it slides out.
-    EXPECT_THAT(Filtered({"puff", "latch", "drawer-roll"}), ElementsAre("puff", "puff", "latch", "drawer-roll"));
+    EXPECT_THAT(Filtered({"puff", "key-lock", "drawer-roll"}), ElementsAre("puff", "puff", "key-lock", "drawer-roll"));
     EXPECT_EQ(shots, 1);
     EXPECT_EQ(player.State(), CurrentState::Play);
     player.Find(3);
@@ -117,7 +117,7 @@ TEST_F(Stage28Return, WithTheCoinsFoundTheDrawerIsOutTheKeyTurnedAndBothWingsAnd
     player.Sounds.clear();
     player.Tap(Stage28::Key);
     player.Wait(5);
-    EXPECT_THAT(Filtered({"puff", "latch", "drawer-roll"}), IsEmpty());
+    EXPECT_THAT(Filtered({"puff", "key-lock", "drawer-roll"}), IsEmpty());
     EXPECT_EQ(shots, 0);
 }
 
