@@ -7,11 +7,7 @@ namespace {
 
 const AddWalkthrough Globe({
     .Stage = 28,
-    .Steps = {{0},
-              {1},
-              {2},
-              {3, Stage28::OpenTheDrawer},
-              {4, TapAndWait(Stage28::Map0, 1)}},
+    .Steps = {{0}, {1}, {2}, {3, Stage28::OpenTheDrawer}, {4, TapAndWait(Stage28::Map0, 1)}},
     .Meddle =
         [](Player& player) {
             player.Tap("Trip_Globe/Trip_Sphere");
