@@ -102,6 +102,23 @@ TEST_F(Stage28Globe, TheKeyOpensTheDrawerOnceWithOneShotOfIt) {
     player.Find(3);
 }
 
+TEST_F(Stage28Globe, AKeyLeftHalfwayIsBackUnderTheWingOnTheNextVisit) {
+    const Vector3 rest = player.Part(Stage28::Key).LocalPosition();
+    player.Tap(Stage28::Wing0);
+    player.Wait(1.5f);
+    player.Tap(Stage28::Key);
+    // Gone in its puff, not yet at the keyhole.
+    player.Wait(0.8f);
+    EXPECT_FALSE(player.Part(Stage28::Key).IsActive());
+    player.Leave();
+    player.EnterStage(Stage);
+    EXPECT_TRUE(player.Part(Stage28::Key).IsActive());
+    EXPECT_EQ(player.Part(Stage28::Key).LocalPosition(), rest);
+    EXPECT_FALSE(player.Part("Trip_Globeplane/Trip_GlobeplaneBox/Trip_KeyHole/Effect").IsActive());
+    Stage28::OpenTheDrawer(player);
+    player.Find(3);
+}
+
 class Stage28Return : public Stage28Globe {
 protected:
     Stage28Return() : Stage28Globe(WithFinds("00011")) {}

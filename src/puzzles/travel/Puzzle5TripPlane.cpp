@@ -89,14 +89,16 @@ void Puzzle5TripPlane::OnTap(Object& hit) {
 }
 
 void Puzzle5TripPlane::TurnGlobe() {
-    if (!Trip_SphereRollin) {
-        WaitingTime += FrameTime;
-        if (WaitingTime <= StopSeconds) return;
-        WaitingTime = 0;
-        Trip_SphereRollin = true;
+    if (Trip_SphereRollin) {
+        if (RollinSpeed < TopSpeed) RollinSpeed += Acceleration * FrameTime;
+        Trip_Sphere.Rotate({0, 0, -RollinSpeed * FrameTime});
+        return;
     }
-    if (RollinSpeed < TopSpeed) RollinSpeed += Acceleration * FrameTime;
-    Trip_Sphere.Rotate({0, 0, -RollinSpeed * FrameTime});
+    WaitingTime += FrameTime;
+    if (WaitingTime <= StopSeconds) return;
+    // It sets off again from rest in the next step.
+    WaitingTime = 0;
+    Trip_SphereRollin = true;
 }
 
 void Puzzle5TripPlane::Animate() {
