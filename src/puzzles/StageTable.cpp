@@ -27,6 +27,7 @@
 #include "puzzles/toy/PuzzleToyShop2.h"
 #include "puzzles/toy/PuzzleToyShop3.h"
 #include "puzzles/toy/PuzzleToyShop4.h"
+#include "puzzles/travel/Puzzle5TripPlane.h"
 #include "puzzles/tutorial/PuzzleTutorial0.h"
 #include "puzzles/tutorial/PuzzleTutorial1.h"
 #include "puzzles/tutorial/PuzzleTutorial2.h"
@@ -81,8 +82,11 @@ constexpr Row Table[] = {
     // Retro store
     {23, Add<Puzzle0KeyboardNumber>},
     {24, Add<Puzzle1PianoBar>},
+
+    // Travel
     {25, Add<Puzzle2Radio>},
     {26, Add<Puzzle3CashBox>},
+    {28, Add<Puzzle5TripPlane>},
 };
 
 }  // namespace
