@@ -82,10 +82,10 @@ constexpr Row Table[] = {
     // Retro store
     {23, Add<Puzzle0KeyboardNumber>},
     {24, Add<Puzzle1PianoBar>},
-
-    // Travel
     {25, Add<Puzzle2Radio>},
     {26, Add<Puzzle3CashBox>},
+
+    // Travel
     {28, Add<Puzzle5TripPlane>},
 };
 
