@@ -22,6 +22,7 @@
 #include "puzzles/retro/Puzzle1PianoBar.h"
 #include "puzzles/retro/Puzzle2Radio.h"
 #include "puzzles/retro/Puzzle3CashBox.h"
+#include "puzzles/retro/Puzzle4CDPlayer.h"
 #include "puzzles/toy/PuzzleToyShop0.h"
 #include "puzzles/toy/PuzzleToyShop1.h"
 #include "puzzles/toy/PuzzleToyShop2.h"
@@ -84,6 +85,7 @@ constexpr Row Table[] = {
     {24, Add<Puzzle1PianoBar>},
     {25, Add<Puzzle2Radio>},
     {26, Add<Puzzle3CashBox>},
+    {27, Add<Puzzle4CDPlayer>},
 
     // Travel
     {28, Add<Puzzle5TripPlane>},
