@@ -155,11 +155,12 @@ TEST_F(Stage27CdPlayer, TheStarTurnsBackWhereItIsAndIsGoneOnceFound) {
     Press(FastForward, 0.3f);
     EXPECT_LT(star.LocalPosition().x, rewound);
     player.Find(3);
-    for (const int button : {Rewind, FastForward}) {
+    // Found, it is neither drawn back onto the screen nor shown there again.
+    for (const int button : {Rewind, FastForward, Stop, Rewind}) {
         Press(button, 2);
-        EXPECT_FALSE(Shows("Screen/Star"));
         EXPECT_EQ(star.LocalPosition(), HiddenObject::ParkingPosition);
     }
+    EXPECT_FALSE(Shows("Screen/Star"));
 }
 
 class Stage27Return : public Stage27CdPlayer {

@@ -191,7 +191,10 @@ void Puzzle4CDPlayer::ShowMode() {
 }
 
 void Puzzle4CDPlayer::HideScreen() {
-    for (Object* label : PlayLabel) label->SetActive(false);
+    PlayLabel[0]->SetActive(false);
+    PlayLabel[1]->SetActive(false);
+    // Winding leaves the star as it is: a star that has just been tapped must still be there for the core's ray.
+    if (PlayType != Rewind && PlayType != FastForward) PlayLabel[2]->SetActive(false);
     // A note that is rising goes on rising from where it is, while the player plays.
     if (PlayType == Play) return;
     for (Object* text : PlayText) text->SetActive(false);

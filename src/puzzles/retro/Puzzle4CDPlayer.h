@@ -39,7 +39,7 @@ private:
     void Spin(float degreesPerSecond);
     /// The note of the disc in the player rises and grows; the next one follows when it has grown big enough.
     void RiseNote();
-    /// Every sign off the screen, and every note hidden unless the player plays.
+    /// The signs off the screen, the star too unless the player winds, and the notes unless it plays.
     void HideScreen();
 
     Object& Room;
