@@ -27,6 +27,8 @@ constexpr float LabelSpeed = 0.02f;
 
 constexpr float PlaySpin = 200, WindSpin = 500;
 constexpr float NoteGrowth = 0.25f, NoteRise = 0.025f, NoteLargest = 1.5f;
+/// A note grows from nothing; the room builds it at scale 1, the size its looks are made in.
+constexpr Vector3 NoteStartScale{0};
 constexpr int SecondCdNotes = 5, FirstCdNote = 5;
 
 }  // namespace
@@ -44,7 +46,9 @@ Puzzle4CDPlayer::Puzzle4CDPlayer(Object& room, int stage)
       CdJump{.Part = *PlayCD[1], .Effect = Part("PlayCDEffect"), .Target = PlayCDPose[0].Position},
       PlayLabel{&Part("Screen/TextStop"), &Part("Screen/TExtPlay"), HiddenItem[StarSlot]},
       PlayText(Parts<TextCount>("Text")),
-      NoteStart(PlayText[0]->LocalPose()) {}
+      NoteStart(PlayText[0]->LocalPosition()) {
+    for (Object* text : PlayText) text->SetLocalScale(NoteStartScale);
+}
 
 void Puzzle4CDPlayer::Restore() {
     BatteryChain.Stop();
@@ -215,8 +219,8 @@ void Puzzle4CDPlayer::RiseNote() {
     position.z += NoteRise * FrameTime;
     note.SetLocalPosition(position);
     if (note.LocalScale().z <= NoteLargest) return;
-    note.SetLocalPosition(NoteStart.Position);
-    note.SetLocalScale(NoteStart.Scale);
+    note.SetLocalPosition(NoteStart);
+    note.SetLocalScale(NoteStartScale);
     note.SetActive(false);
     PlayMusicType = InCDType == FirstCD ? 1 - PlayMusicType : (PlayMusicType + 1) % SecondCdNotes;
 }

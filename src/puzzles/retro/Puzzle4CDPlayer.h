@@ -74,8 +74,8 @@ private:
     bool HiddenObjClick = false;
     /// The notes that rise: 0 to 4 are the counter CD's, 5 and 6 the first CD's.
     std::array<Object*, TextCount> PlayText;
-    /// Where a note starts, small as nothing, as built.
-    Pose NoteStart;
+    /// Where a note starts, as built.
+    Vector3 NoteStart;
     /// The note rising: 0 to 4 for the counter CD; 0 and 1 stand for notes 5 and 6 of the first.
     int PlayMusicType = 0;
 };
