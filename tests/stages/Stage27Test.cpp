@@ -6,7 +6,6 @@
 namespace Pellmire {
 namespace {
 
-using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
