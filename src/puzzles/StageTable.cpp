@@ -27,6 +27,7 @@
 #include "puzzles/toy/PuzzleToyShop2.h"
 #include "puzzles/toy/PuzzleToyShop3.h"
 #include "puzzles/toy/PuzzleToyShop4.h"
+#include "puzzles/travel/Puzzle6Camera.h"
 #include "puzzles/tutorial/PuzzleTutorial0.h"
 #include "puzzles/tutorial/PuzzleTutorial1.h"
 #include "puzzles/tutorial/PuzzleTutorial2.h"
@@ -83,6 +84,9 @@ constexpr Row Table[] = {
     {24, Add<Puzzle1PianoBar>},
     {25, Add<Puzzle2Radio>},
     {26, Add<Puzzle3CashBox>},
+
+    // Travel
+    {29, Add<Puzzle6Camera>},
 };
 
 }  // namespace
