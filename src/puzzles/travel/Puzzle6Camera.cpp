@@ -97,7 +97,7 @@ void Puzzle6Camera::OnTap(Object& hit) {
         PlaySound(ShutterButton);
     }
     if (&hit == &CardCap.Part && !GetHiddenItem[CardSlot] && !MemoryCardOut) {
-        MemoryCardOut = CardCap.IsOpen = true;
+        MemoryCardOut = CardCap.IsOpen = MemoryCard.IsOut = true;
         PlaySound(hit);
     }
     if (&hit == DigtalButton[0]) Browse(-1);
