@@ -177,6 +177,13 @@ TEST_F(Stage29Cameras, TheMoonIsTakenOnlyThroughTheViewfinderAndOnlyTheExitLeave
     EXPECT_TRUE(Shows(Housing));
 }
 
+TEST_F(Stage29Cameras, NoRingCanBeTurnedFromInsideTheViewfinder) {
+    // So the shot of the lens never starts while the player looks through the viewfinder.
+    TurnRings(player, {6, 9, 1, 3});
+    LookThrough(player);
+    for (int ring = 0; ring < 4; ++ring) EXPECT_FALSE(player.CanReach(Ring(ring))) << "ring " << ring;
+}
+
 class Stage29Found : public Stage29Cameras {
 protected:
     Stage29Found() : Stage29Cameras(WithFinds("11110")) {}
