@@ -177,11 +177,20 @@ TEST_F(Stage29Cameras, TheMoonIsTakenOnlyThroughTheViewfinderAndOnlyTheExitLeave
     EXPECT_TRUE(Shows(Housing));
 }
 
-TEST_F(Stage29Cameras, NoRingCanBeTurnedFromInsideTheViewfinder) {
-    // So the shot of the lens never starts while the player looks through the viewfinder.
-    TurnRings(player, {6, 9, 1, 3});
+TEST_F(Stage29Cameras, RingsSolvedThroughTheViewfinderShowTheLensOnceThePlayerIsBackOut) {
+    TurnRings(player, {6, 9, 0, 4});
     LookThrough(player);
-    for (int ring = 0; ring < 4; ++ring) EXPECT_FALSE(player.CanReach(Ring(ring))) << "ring " << ring;
+    player.Tap(Ring(2));
+    player.Wait(2);
+    // The shot waits, and the view keeps its exit.
+    EXPECT_EQ(player.State(), CurrentState::InPuzzle);
+    EXPECT_EQ(player.Rig().Z, -30);
+    // Out of the view, the camera flies on to the lens.
+    player.LeaveView();
+    player.WaitFor(CurrentState::Play);
+    EXPECT_EQ(player.Rig().Z, -145);
+    EXPECT_LT(LensCapToOpen(), 1);
+    player.Find(LensSlot);
 }
 
 class Stage29Found : public Stage29Cameras {
