@@ -44,22 +44,23 @@ Puzzle6Camera::Puzzle6Camera(Object& room, int stage)
       ShutterButton(Part("Trip_Polarloid/Trip_ShutterButton")),
       PolarloidPhoto(*HiddenItem[PhotoSlot]),
       DigtalButton(Parts<2>("Trip_DigitalCamera/Button")),
-      DigitalPhoto(std::array{&Part("Trip_DigitalCamera/Photo0"), &Part("Trip_DigitalCamera/Photo1"),
-                              HiddenItem[PictureSlot]}),
+      DigitalPhoto(
+          std::array{&Part("Trip_DigitalCamera/Photo0"), &Part("Trip_DigitalCamera/Photo1"), HiddenItem[PictureSlot]}),
       DigitalReady(Part("Trip_DigitalCamera/Trip_DiCaPhotoIcon")),
-      CardCap{.Part = Part("Trip_DigitalCamera/Trio_DiCaMemortCardCap"), .Opened = CardCapTargetRot,
-              .Rate = CardCapRate},
+      CardCap{
+          .Part = Part("Trip_DigitalCamera/Trio_DiCaMemortCardCap"), .Opened = CardCapTargetRot, .Rate = CardCapRate},
       MemoryCard{.Part = *HiddenItem[CardSlot], .Target = MemoryCardTargetPos, .Speed = MemoryCardSpeed},
       ClassicButton(Part("Trip_ClassicCamera/Trip_ClassicButton")),
       ClassicView(Part("Trip_ClassicCamera/Trip_ClassicView")),
-      ClassicCap{.Part = Part("Trip_ClassicCamera/Trip_ClassicCap"), .Opened = ClassicCapTargetRot,
-                 .Rate = ClassicCapRate},
-      CameraLense(Parts<4>("Trip_ClassicCamera/", [](Object& ring) {
-          return DigitRoller{.Part = ring,
-                             .Axis = {0, 1, 0},
-                             .Positions = LenseNotches,
-                             .DegreesPerSecond = LenseDegreesPerSecond};
-      })),
+      ClassicCap{
+          .Part = Part("Trip_ClassicCamera/Trip_ClassicCap"), .Opened = ClassicCapTargetRot, .Rate = ClassicCapRate},
+      CameraLense(Parts<4>("Trip_ClassicCamera/",
+                           [](Object& ring) {
+                               return DigitRoller{.Part = ring,
+                                                  .Axis = {0, 1, 0},
+                                                  .Positions = LenseNotches,
+                                                  .DegreesPerSecond = LenseDegreesPerSecond};
+                           })),
       Viewfinder(*this, {.Pose = ViewfinderPose, .Entry = &ClassicButton, .Inner = {HiddenItem[MoonSlot]}}) {}
 
 void Puzzle6Camera::Restore() {
