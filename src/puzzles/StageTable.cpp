@@ -29,6 +29,7 @@
 #include "puzzles/toy/PuzzleToyShop3.h"
 #include "puzzles/toy/PuzzleToyShop4.h"
 #include "puzzles/travel/Puzzle5TripPlane.h"
+#include "puzzles/travel/Puzzle6Camera.h"
 #include "puzzles/tutorial/PuzzleTutorial0.h"
 #include "puzzles/tutorial/PuzzleTutorial1.h"
 #include "puzzles/tutorial/PuzzleTutorial2.h"
@@ -89,6 +90,7 @@ constexpr Row Table[] = {
 
     // Travel
     {28, Add<Puzzle5TripPlane>},
+    {29, Add<Puzzle6Camera>},
 };
 
 }  // namespace
