@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <limits>
 
+#include "core/InputManager.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Model.h"
+#include "engine/scene/Camera.h"
 
 #include "walkthroughs/Stage20.h"
 
@@ -166,6 +168,18 @@ TEST_F(Stage20Padlock, EachRingsDigitsLieOnTheBandThatTakesItsTaps) {
         }
         bands.push_back(band);
     }
+}
+
+TEST_F(Stage20Padlock, FromTheRoomATapOnTheRingsGoesIntoTheirView) {
+    const Object& ring = player.Part("Locker/Body/1");
+    EXPECT_FALSE(ring.Get<Collider>().Enabled) << "the rings take taps only in their view";
+    // The backboard behind the padlock takes the tap instead.
+    player.Aim("RefrigeratorBody/RefrigeratorBackboard");
+    const Vector3 onScreen = InputManager::instance->MainCamera->WorldToScreenPoint(ring.Position());
+    player.TapAt({onScreen.x, onScreen.y});
+    player.WaitForRest();
+    EXPECT_EQ(player.State(), CurrentState::InPuzzle);
+    EXPECT_TRUE(ring.Get<Collider>().Enabled);
 }
 
 TEST_F(Stage20Padlock, TheCansCountsDropItAndTheBackboardSlidesAway) {

@@ -79,7 +79,10 @@ PuzzleRefrigerator::PuzzleRefrigerator(Object& room, int stage)
       BodyLockedPos(Body.LocalPosition()),
       BodyLockedRot(Body.Rotation()),
       LockerRoller(Parts<RollerCount>("Locker/Body/")),
-      LockerPuzzle(*this, {.Pose = LockerView, .Entry = &RefrigeratorBackboard.Part, .EntryDelay = DoorDelay}) {
+      LockerPuzzle(*this, {.Pose = LockerView,
+                           .Entry = &RefrigeratorBackboard.Part,
+                           .Inner = {LockerRoller.begin(), LockerRoller.end()},
+                           .EntryDelay = DoorDelay}) {
     FollowsMoves = true;
     for (std::size_t i = 0; i < LineCount; ++i) Line[i] = &Part(std::string("UpperDoor/Pettern/") + LineNames[i]);
 }
