@@ -55,7 +55,8 @@ PuzzleShowCase::PuzzleShowCase(Object& room, int stage)
                                 [originZ = Part("ShowcaseBody/BackDoor0/Lock/0").LocalPosition().z](Object& part) {
                                     return Slider::Along(part, 2, originZ, ButtonTargetPosZ, ButtonSpeed);
                                 })),
-      ButtonLight(Parts<ButtonCount>("ShowcaseBody/BackDoor0/Lock/", [](Object& button) { return &button.Child("Lit"); })),
+      ButtonLight(
+          Parts<ButtonCount>("ShowcaseBody/BackDoor0/Lock/", [](Object& button) { return &button.Child("Lit"); })),
       BackDoorPuzzle(*this, {.Pose = BackDoorView, .Entry = &BackDoor[0].Part, .EntryDelay = BackDoorDelay}),
       FrontDoor(
           Parts<2>("ShowcaseBody/FrontDoor", [](Object& part) { return Slider{part, Vector3{}, FrontDoorSpeed}; })),
