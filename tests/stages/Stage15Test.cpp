@@ -61,6 +61,31 @@ TEST_F(Stage15Printer, TheSideLidIsLockedUntilThePrintJamsAndTheJamIsAnnouncedOn
     EXPECT_FALSE(Shows("CopyMWarring"));
 }
 
+TEST_F(Stage15Printer, TheRingRoundTheHandBreathesOnlyWhileATapOnTheHandWouldScanIt) {
+    const Object& glow = player.Part("CopyMachine/HandScan/Glow");
+    EXPECT_FALSE(glow.IsActive());
+    player.Tap("Scaner");
+    player.Wait(1.5f);
+    ASSERT_TRUE(glow.IsActive());
+    const Vector3 size = glow.LocalScale();
+    player.Wait(0.3f);
+    EXPECT_NE(glow.LocalScale(), size);
+
+    // Shut again, the glass is in print mode; a jam holds the scan too.
+    player.Tap("Scaner");
+    player.Wait(1.5f);
+    EXPECT_FALSE(glow.IsActive());
+    Jam();
+    player.Tap("Scaner");
+    player.Wait(1.5f);
+    EXPECT_FALSE(glow.IsActive());
+    ClearTheJam();
+    EXPECT_TRUE(glow.IsActive());
+    player.Tap("CopyMachine/HandScan");
+    player.Wait(0.1f);
+    EXPECT_FALSE(glow.IsActive());
+}
+
 TEST_F(Stage15Printer, TheSheetInTheFeederStartsNoPrintOnceTheJamIsCleared) {
     Jam();
     ClearTheJam();

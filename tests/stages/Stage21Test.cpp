@@ -90,6 +90,34 @@ TEST_F(Stage21Lock, AWrongSetDoesNothingAndAnUnlockedPairOpensOneAtATime) {
     EXPECT_EQ(player.State(), CurrentState::Play);
 }
 
+TEST_F(Stage21Lock, APressedButtonStaysSunkAndLitUntilItComesBackOut) {
+    const auto button = [](int i) { return "ShowcaseBody/BackDoor0/Lock/" + std::to_string(i); };
+    const float out = player.Part(button(0)).LocalPosition().z;
+    const auto expectPressed = [&](std::string_view pressed) {
+        for (int i = 0; i < 8; ++i) {
+            SCOPED_TRACE(i);
+            const bool in = pressed.find(char('0' + i)) != std::string_view::npos;
+            EXPECT_EQ(IsShown(button(i) + "/Lit"), in);
+            EXPECT_EQ(player.Part(button(i)).LocalPosition().z < out, in);
+        }
+    };
+    PressButtons(player, "15");
+    player.Wait(0.5f);
+    expectPressed("15");
+    player.Tap(button(5));
+    player.Wait(0.5f);
+    expectPressed("1");
+
+    // A restart clears the lock; the button it left in stays lit as long as it stays sunk, until the view opens.
+    player.LeaveView();
+    player.Restart();
+    player.Wait(1);
+    expectPressed("1");
+    player.Tap("ShowcaseBody/BackDoor0");
+    player.Wait(1);
+    expectPressed("");
+}
+
 TEST_F(Stage21Lock, AnUnlockWaitingAtARestartDoesNotOpenTheFreshRoom) {
     PressButtons(player, LockButtons);
     player.LeaveView();

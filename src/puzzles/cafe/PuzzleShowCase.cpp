@@ -55,6 +55,8 @@ PuzzleShowCase::PuzzleShowCase(Object& room, int stage)
                                 [originZ = Part("ShowcaseBody/BackDoor0/Lock/0").LocalPosition().z](Object& part) {
                                     return Slider::Along(part, 2, originZ, ButtonTargetPosZ, ButtonSpeed);
                                 })),
+      ButtonLight(
+          Parts<ButtonCount>("ShowcaseBody/BackDoor0/Lock/", [](Object& button) { return &button.Child("Lit"); })),
       BackDoorPuzzle(*this, {.Pose = BackDoorView, .Entry = &BackDoor[0].Part, .EntryDelay = BackDoorDelay}),
       FrontDoor(
           Parts<2>("ShowcaseBody/FrontDoor", [](Object& part) { return Slider{part, Vector3{}, FrontDoorSpeed}; })),
@@ -156,8 +158,13 @@ void PuzzleShowCase::TapDessert(const Object& hit) {
 }
 
 void PuzzleShowCase::Animate() {
+    // A button lights as it goes in and goes dark as it comes out. Outside the view neither changes, so a sunk
+    // button is always a lit one.
     if (BackDoorPuzzle.IsOpen()) {
-        for (Slider& button : Button) button.Step();
+        for (std::size_t i = 0; i < ButtonCount; ++i) {
+            Button[i].Step();
+            ButtonLight[i]->SetActive(Button[i].IsOut);
+        }
     }
     if (BackDoorPuzzle.IsCleared()) {
         for (Slider& door : BackDoor) door.Step();

@@ -38,6 +38,8 @@ private:
     Object& Open;
     /// Out while off, pressed in while on.
     std::array<Slider, ButtonCount> Button;
+    /// The rim of each button, lit while it is pressed in.
+    std::array<Object*, ButtonCount> ButtonLight;
     PuzzleView BackDoorPuzzle;
 
     /// Each opens only while the other is shut.

@@ -1,5 +1,6 @@
 #include "puzzles/office/PuzzleOffice2.h"
 
+#include <cmath>
 #include <utility>
 
 namespace Pellmire {
@@ -27,6 +28,10 @@ constexpr float FeedSpeed = 0.2f;
 /// Where the scanned sheet comes to rest, out of the machine.
 constexpr Vector3 ScanPaperOutPos{0.167f, 1.145f, 0.113f};
 constexpr float ScanPaperSpeed = 0.3f;
+
+/// The ring round the hand grows by this much of its size and back, once in each period of seconds.
+constexpr float HandGlowSwell = 0.2f;
+constexpr float HandGlowPeriod = 1.2f;
 
 /// The loading bar's stretch a second, and the stretch at which a scan is done.
 constexpr float BarGrowth = 5;
@@ -58,7 +63,8 @@ PuzzleOffice2::PuzzleOffice2(Object& room, int stage)
       Paper{.Part = Part("Scaner/Paper"), .Target = PaperFedInPos, .Speed = FeedSpeed},
       ScanPaper(*HiddenItem[4]),
       WarringPaper(*HiddenItem[3]),
-      HandScan(Part("CopyMachine/HandScan")) {}
+      HandScan(Part("CopyMachine/HandScan")),
+      HandGlow(Part("CopyMachine/HandScan/Glow")) {}
 
 void PuzzleOffice2::Restore() {
     for (int door = 0; door < SlidingDoorCount; ++door) {
@@ -68,7 +74,9 @@ void PuzzleOffice2::Restore() {
     Door4.Set(false);
 
     CopyMPrint.SetActive(true);
-    for (Object* hidden : {&CopyMLoading, &CopyMScaner, &CopyMWarring, &_HiddenObject}) hidden->SetActive(false);
+    for (Object* hidden : {&CopyMLoading, &CopyMScaner, &CopyMWarring, &_HiddenObject, &HandGlow}) {
+        hidden->SetActive(false);
+    }
     // The lid is left where it stands, and swings back to print mode.
     CanPrint = true;
     ResetBar();
@@ -146,6 +154,19 @@ void PuzzleOffice2::Animate() {
     Scaner.IsOpen = !CanPrint;
     Scaner.Step();
     RunCopier();
+    PulseHandGlow();
+}
+
+void PuzzleOffice2::PulseHandGlow() {
+    const bool ready = !CanPrint && !paperJam && !Scaning && HandScan.IsActive();
+    HandGlow.SetActive(ready);
+    if (!ready) {
+        HandGlowTime = 0;
+        return;
+    }
+    HandGlowTime += FrameTime;
+    const float swell = HandGlowSwell * (1 - std::cos(2 * Pi * HandGlowTime / HandGlowPeriod)) / 2;
+    HandGlow.SetLocalScale({1 + swell, 1, 1 + swell});
 }
 
 void PuzzleOffice2::RunCopier() {

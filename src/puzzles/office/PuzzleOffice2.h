@@ -25,6 +25,7 @@ private:
     void Animate() override;
 
     void RunCopier();
+    void PulseHandGlow();
     /// The screen's page for the mode that the scanner lid has chosen.
     void ShowMode();
     void GrowBar();
@@ -56,6 +57,9 @@ private:
     Object& ScanPaper;
     Object& WarringPaper;
     Object& HandScan;
+    /// The ring round the hand, which swells and shrinks while a tap on the hand would scan it.
+    Object& HandGlow;
+    float HandGlowTime = 0;
 
     bool CanPrint = true;
     bool paperJam = false;
