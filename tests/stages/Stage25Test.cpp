@@ -54,6 +54,26 @@ TEST_F(Stage25Radio, ThePinClicksAsItTurnsAndStopsAtItsEnd) {
     EXPECT_EQ(PinX(), end);
 }
 
+TEST_F(Stage25Radio, AnArrowSinksAndLightsWhileHeldAndClicksAtOnce) {
+    for (const std::string arrow : {"DialMovedUp", "DialMovedDown"}) {
+        Object& key = player.Part(arrow);
+        const Vector3 up = key.LocalPosition();
+        player.Sounds.clear();
+        player.TouchDown(player.Aim(arrow));
+        player.Hold(0.1f);
+        EXPECT_TRUE(key.Child("Lit").IsActive()) << arrow;
+        EXPECT_GT(key.LocalPosition().y, up.y) << arrow << " sinks into the front";
+        EXPECT_EQ(TimesHeard("plastic-click"), 1) << arrow;
+        player.Lift();
+        player.Wait(0.1f);
+        EXPECT_FALSE(key.Child("Lit").IsActive()) << arrow;
+        EXPECT_EQ(key.LocalPosition(), up) << arrow;
+    }
+    player.Sounds.clear();
+    player.Tap("DialMovedUp");
+    EXPECT_EQ(TimesHeard("plastic-click"), 1) << "a short tap is heard too";
+}
+
 TEST_F(Stage25Radio, TheStationPlaysOnFmInsideTheWindowAndStopsOutsideIt) {
     TuneIn(player);
     EXPECT_LT(PinX(), StationTo);

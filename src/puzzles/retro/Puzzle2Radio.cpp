@@ -27,6 +27,8 @@ constexpr int FM = 0, MW = 1;
 constexpr float TunerLowest = -0.1153f, TunerHighest = 0.004f;
 constexpr float DialDegreesPerSecond = 100;
 constexpr float DialClickSeconds = 0.3f;
+// How far a held arrow sinks into the front, in room units.
+constexpr Vector3 ArrowSink{0, 0.004f, 0};
 // The station lies strictly between these.
 constexpr float StationFrom = -0.1624f, StationTo = -0.0981f;
 
@@ -88,6 +90,7 @@ void Puzzle2Radio::Restore() {
     RadioTunerPin.SetLocalPosition(RadioTunerPinPos);
     Dial.SetLocalRotation(DialOriginRot);
     RadioTunerUp = RadioTunerDown = false;
+    ShowArrows();
     RadioTunerDelay = 0;
     TapeSlot.Set(false);
     BatteryCase.Set(false);
@@ -150,6 +153,7 @@ void Puzzle2Radio::OnTap(Object& hit) {
 void Puzzle2Radio::OnPress(Object& hit) {
     if (&hit == DialMoved[0]) RadioTunerUp = true;
     if (&hit == DialMoved[1]) RadioTunerDown = true;
+    if (&hit == DialMoved[0] || &hit == DialMoved[1]) PlaySound(hit);
 }
 
 void Puzzle2Radio::Animate() {
@@ -158,6 +162,7 @@ void Puzzle2Radio::Animate() {
     MoveBolts();
     MoveModeButtons();
     Tune();
+    ShowArrows();
     PlayStation();
     MoveTapeButtons();
     SpinSpools();
@@ -208,6 +213,14 @@ void Puzzle2Radio::Tune() {
     if (RadioTunerDelay > 0) {
         RadioTunerDelay = -DialClickSeconds;
         PlaySound(Dial);
+    }
+}
+
+void Puzzle2Radio::ShowArrows() {
+    const std::array held{RadioTunerUp, RadioTunerDown};
+    for (std::size_t i = 0; i < DialMoved.size(); ++i) {
+        DialMoved[i]->SetLocalPosition(held[i] ? ArrowUpPos[i] + ArrowSink : ArrowUpPos[i]);
+        ArrowLight[i]->SetActive(held[i]);
     }
 }
 

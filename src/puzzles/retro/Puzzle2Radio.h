@@ -28,6 +28,8 @@ private:
     void MoveBolts();
     void MoveModeButtons();
     void Tune();
+    /// An arrow sinks and lights while it is held, so that even a short tap shows that it was taken.
+    void ShowArrows();
     void PlayStation();
     void HideStation();
     void MoveTapeButtons();
@@ -65,6 +67,8 @@ private:
     Object& Dial;
     Quaternion DialOriginRot = Dial.LocalRotation();
     std::array<Object*, 2> DialMoved;
+    std::array<Vector3, 2> ArrowUpPos{DialMoved[0]->LocalPosition(), DialMoved[1]->LocalPosition()};
+    std::array<Object*, 2> ArrowLight{&DialMoved[0]->Child("Lit"), &DialMoved[1]->Child("Lit")};
     bool RadioTunerUp = false;
     bool RadioTunerDown = false;
     float RadioTunerDelay = 0;
