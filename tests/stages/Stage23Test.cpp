@@ -77,6 +77,33 @@ TEST_F(Stage23Computer, AWrongOrShortCodeShowsTheAngryScreenForASecond) {
     EXPECT_FALSE(Shows("ClearScreen"));
 }
 
+TEST_F(Stage23Computer, AWrongCodeBlinksTheDisplayAndShakesTheKeysThenLeavesThemAtRest) {
+    const Object& key = player.Part("KeyboardNumber/KeyBlock5");
+    const Vector3 rest = key.LocalPosition();
+    // The keypad itself answers, in the view, where the angry screen may be out of sight.
+    const auto watchASecond = [&](bool& blinked, bool& shook) {
+        blinked = shook = false;
+        for (int step = 0; step < 60; ++step) {
+            player.Step();
+            blinked |= Shows("Password/Wrong");
+            shook |= key.LocalPosition() != rest;
+        }
+    };
+    bool blinked = false, shook = false;
+    Stage23::EnterCode(player, "1623");
+    watchASecond(blinked, shook);
+    EXPECT_TRUE(blinked);
+    EXPECT_TRUE(shook);
+    player.Wait(0.5f);
+    EXPECT_FALSE(Shows("Password/Wrong"));
+    EXPECT_EQ(key.LocalPosition(), rest);
+    // A right code neither blinks nor shakes.
+    Stage23::EnterCode(player, "6633");
+    watchASecond(blinked, shook);
+    EXPECT_FALSE(blinked);
+    EXPECT_FALSE(shook);
+}
+
 TEST_F(Stage23Computer, TheDisplayTakesFourDigitsAndTakesBackTheLast) {
     Stage23::OpenTheComputer(player);
     Type("20");

@@ -1,5 +1,7 @@
 #include "puzzles/retro/Puzzle0KeyboardNumber.h"
 
+#include <cmath>
+
 namespace Pellmire {
 namespace {
 
@@ -21,6 +23,10 @@ constexpr float DiskHintRate = 10;
 
 constexpr int FloppySlot = 0, ChipSlot = 2, SkullSlot = 3, ClearSlot = 4;
 constexpr float WrongScreenSeconds = 1;
+// The display blinks four times in that second; the keys swing sideways, in the keypad's units (a key is 0.064
+// across), and settle as the second runs out.
+constexpr float FlashPeriod = 0.25f;
+constexpr float ShakeAmplitude = 0.006f, ShakeRadiansPerSecond = 38;
 
 ShowOneOf MakeDigits(std::array<Object*, 10> digits) {
     return ShowOneOf(digits);
@@ -37,6 +43,7 @@ Puzzle0KeyboardNumber::Puzzle0KeyboardNumber(Object& room, int stage)
       Number{MakeDigits(Parts<10>("Password/00_")), MakeDigits(Parts<10>("Password/01_")),
              MakeDigits(Parts<10>("Password/02_")), MakeDigits(Parts<10>("Password/03_"))},
       UnderBar(Parts<DisplayLength>("Password/_")),
+      WrongFlash(Part("Password/Wrong")),
       SkullScreen(*HiddenItem[SkullSlot]),
       ClearScreen(*HiddenItem[ClearSlot]),
       WrongScreen(Part("ScreenAngry")),
@@ -44,7 +51,9 @@ Puzzle0KeyboardNumber::Puzzle0KeyboardNumber(Object& room, int stage)
       Disk{.Part = *HiddenItem[FloppySlot], .Target = DiskTargetPos, .Speed = DiskSpeed},
       DisketHint{.Part = Part("DisketHint"), .Opened = DiskHintTargetRot, .Rate = DiskHintRate},
       Puzzle(*this,
-             {.Pose = ComputerView, .Entry = &KeyboardNumberLift.Part, .Inner = InnerParts(), .EntryDelay = 0.2f}) {}
+             {.Pose = ComputerView, .Entry = &KeyboardNumberLift.Part, .Inner = InnerParts(), .EntryDelay = 0.2f}) {
+    for (int k = 0; k < KeyCount; ++k) KeyRest[k] = KeyBlock[k]->LocalPosition();
+}
 
 std::vector<Object*> Puzzle0KeyboardNumber::InnerParts() const {
     std::vector<Object*> inner(KeyBlock.begin(), KeyBlock.end());
@@ -53,6 +62,9 @@ std::vector<Object*> Puzzle0KeyboardNumber::InnerParts() const {
 }
 
 void Puzzle0KeyboardNumber::Restore() {
+    Shake.Stop();
+    WrongFlash.SetActive(false);
+    KeysAtRest();
     CheckNumber.Clear();
     ShowNumber();
     for (Object* screen : {&WrongScreen, &SkullScreen, &ClearScreen}) screen->SetActive(false);
@@ -109,6 +121,22 @@ void Puzzle0KeyboardNumber::EnterCode() {
     shown->SetActive(true);
     PlaySound(*shown);
     StartRoutine(ClearMotion(shown == &WrongScreen ? 1 : 0));
+    if (shown == &WrongScreen) Shake = WrongAnswer();
+}
+
+Sequence Puzzle0KeyboardNumber::WrongAnswer() {
+    co_await During(WrongScreenSeconds, [this](float seconds) {
+        WrongFlash.SetActive(std::fmod(seconds, FlashPeriod) < FlashPeriod / 2);
+        const float settle = 1 - seconds / WrongScreenSeconds;
+        const float offset = ShakeAmplitude * settle * std::sin(seconds * ShakeRadiansPerSecond);
+        for (int k = 0; k < KeyCount; ++k) KeyBlock[k]->SetLocalPosition(KeyRest[k] + Vector3{offset, 0, 0});
+    });
+    WrongFlash.SetActive(false);
+    KeysAtRest();
+}
+
+void Puzzle0KeyboardNumber::KeysAtRest() {
+    for (int k = 0; k < KeyCount; ++k) KeyBlock[k]->SetLocalPosition(KeyRest[k]);
 }
 
 Routine Puzzle0KeyboardNumber::ClearMotion(int type) {
@@ -127,6 +155,7 @@ void Puzzle0KeyboardNumber::Animate() {
     KeyboardNumberLift.IsOut = KeyboardNumberTilt.IsOpen = Puzzle.IsOpen();
     KeyboardNumberLift.Step();
     KeyboardNumberTilt.Step();
+    Shake.Step();
     DisketHint.Step();
     if (!DiskOut) return;
     DisketButton.Step();

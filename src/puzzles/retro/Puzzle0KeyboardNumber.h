@@ -1,7 +1,7 @@
 // The old computer. A tap on its keypad or its monitor opens the close-up, where the keypad lifts towards the player
 // and takes four-digit codes: "1624" shows the skull screen (object 3) and "6633" the clear screen (object 4), and a
 // chip lies where the keypad stood (object 2). The drive's button ejects the floppy (object 0), and the card beside
-// the drive flips over.
+// the drive flips over. A wrong code makes the display under the monitor blink red and the keys shake.
 #pragma once
 
 #include <string>
@@ -10,6 +10,7 @@
 #include "core/StageController.h"
 #include "puzzles/mechanisms/CodeEntry.h"
 #include "puzzles/mechanisms/Hinge.h"
+#include "puzzles/mechanisms/Sequence.h"
 #include "puzzles/mechanisms/ShowOneOf.h"
 #include "puzzles/mechanisms/Slider.h"
 
@@ -34,6 +35,9 @@ private:
     void ShowNumber();
     /// Empties the input at once; a second later hides the wrong screen, if that is what was shown.
     Routine ClearMotion(int type);
+    /// While the wrong screen shows, the display blinks red and the keys shake, so that the keypad itself answers.
+    Sequence WrongAnswer();
+    void KeysAtRest();
 
     Object& Screen;
     // The keypad lifts and tilts towards the player while the view is open.
@@ -42,6 +46,10 @@ private:
     std::array<Object*, KeyCount> KeyBlock;
     std::array<ShowOneOf, DisplayLength> Number;
     std::array<Object*, DisplayLength> UnderBar;
+    /// The red plate behind the display, and where each key was built.
+    Object& WrongFlash;
+    std::array<Vector3, KeyCount> KeyRest;
+    Sequence Shake;
     Object& SkullScreen;
     Object& ClearScreen;
     Object& WrongScreen;
