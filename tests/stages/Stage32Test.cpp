@@ -13,7 +13,7 @@ using testing::Not;
 using namespace Stage32;
 
 constexpr int Stage = 32;
-constexpr int LanternSlot = 1, KiteSlot = 2, SurfboardSlot = 3;
+constexpr int KiteSlot = 2, SurfboardSlot = 3;
 constexpr float Cell = 0.315f;
 const Vector3 KeyInLock{-0.097f, 1.1083f, 0.3582f};
 
@@ -132,9 +132,9 @@ TEST_F(Stage32Car, TheRackRefusesMovesOffTheGridOrOntoAnotherPiece) {
         bool Up;
         const char* Why;
     };
-    for (const Case& test : {Case{9, true, "the front row is taken"}, Case{0, true, "at the right edge"},
-                             Case{6, false, "at the back edge"}, Case{8, false, "at the left edge"},
-                             Case{1, false, "onto piece 5"}}) {
+    for (const Case& test :
+         {Case{9, true, "the front row is taken"}, Case{0, true, "at the right edge"},
+          Case{6, false, "at the back edge"}, Case{8, false, "at the left edge"}, Case{1, false, "onto piece 5"}}) {
         SCOPED_TRACE(test.Why);
         player.Sounds.clear();
         const std::vector<Vector3> before = Layout();

@@ -30,8 +30,8 @@ inline std::string Handle(int carrier, bool up) {
 
 /// The surfboard's way off the back, in the fewest moves: each piece and whether it goes up.
 inline const std::vector<std::pair<int, bool>> RackSolution{
-    {4, true}, {5, false}, {6, true}, {6, true}, {7, true}, {8, true}, {3, false}, {2, false},
-    {0, false}, {4, true}, {6, true}, {5, true}, {8, true}, {9, false}, {9, false}, {9, false}};
+    {4, true},  {5, false}, {6, true}, {6, true}, {7, true}, {8, true},  {3, false}, {2, false},
+    {0, false}, {4, true},  {6, true}, {5, true}, {8, true}, {9, false}, {9, false}, {9, false}};
 
 /// Sends the key into its lock and waits until it has turned there and the camera is back in the player's hands.
 inline void TurnTheKey(Player& player) {

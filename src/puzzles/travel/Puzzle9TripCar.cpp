@@ -50,7 +50,9 @@ using Carriers = std::array<Object*, CarPark::Pieces>;
 /// The handle of that name on each piece.
 Carriers ChildOfEach(const Carriers& carriers, const std::string& name) {
     Carriers children{};
-    for (std::size_t carrier = 0; carrier < carriers.size(); ++carrier) children[carrier] = &carriers[carrier]->Child(name);
+    for (std::size_t carrier = 0; carrier < carriers.size(); ++carrier) {
+        children[carrier] = &carriers[carrier]->Child(name);
+    }
     return children;
 }
 
