@@ -1,0 +1,70 @@
+// The camping car. Its key lies on the back porch: a tap sends it into the lock of the driver's door, and from then
+// on the car's eight doors open and shut at a tap. The crate beside the car unlocks when exactly the doors that its
+// lid's plan shows open stand open, and its lid then opens. On the roof rack the luggage slides on a grid of 4 by 7
+// cells, and the surfboard, which is object 3, must be brought off the back.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "core/StageController.h"
+#include "puzzles/mechanisms/Hinge.h"
+#include "puzzles/mechanisms/KeyTeleport.h"
+#include "puzzles/travel/CarPark.h"
+
+namespace Pellmire {
+
+class Puzzle9TripCar : public StageController {
+public:
+    Puzzle9TripCar(Object& room, int stage);
+
+    void PuzzleOut() override;
+
+private:
+    void Restore() override;
+    void OnTap(Object& hit) override;
+    void Animate() override;
+
+    /// Pieces 0 to 8 of the rack, then the surfboard.
+    std::array<Object*, CarPark::Pieces> FindCarriers() const;
+    /// Every piece's two handles.
+    std::vector<Object*> Handles() const;
+    void TapDoors(const Object& hit);
+    void TapCarPark(const Object& hit);
+    void MoveCarrier(int carrier, bool up);
+    /// The start layout, every piece at its start with no move pending.
+    void ResetPositionOnCarrier();
+    void MoveCarriers();
+
+    // The key and the doors that it lets open.
+    KeyTeleport KeyChain;
+    /// The key has turned in its lock.
+    bool CanOpenDoor = false;
+    std::array<Hinge, 8> Door;
+
+    // The crate, its padlock shut and open, and its lid.
+    Object& Trip_Crate;
+    Hinge Trip_CrateLid;
+    Object& Lock;
+    Object& Open;
+    /// Unlocked by the doors, whatever they do later.
+    bool Trip_CrateClear = false;
+    /// The lid is opening or open.
+    bool& Trip_CrateOpen = Trip_CrateLid.IsOpen;
+
+    // The roof rack. Each piece has a handle at either end, "+" and "-".
+    Object& Trip_CarPuzzle;
+    std::array<Object*, CarPark::Pieces> Carrier;
+    std::array<Object*, CarPark::Pieces> CarrierUp;
+    std::array<Object*, CarPark::Pieces> CarrierDown;
+    std::array<Vector3, CarPark::Pieces> CarrierOriginPos;
+    std::array<Vector3, CarPark::Pieces> CarrierTargetPos;
+    CarPark Grid;
+    /// The surfboard is sliding off the back; the other pieces stand still from then on.
+    bool FindCarrierOn = false;
+    /// A piece is on its way; the handles wait for it.
+    bool CarrierMoved = false;
+    PuzzleView Rack;
+};
+
+}  // namespace Pellmire

@@ -1,0 +1,210 @@
+#include <gmock/gmock.h>
+
+#include "core/HiddenObject.h"
+#include "engine/physics/Collider.h"
+#include "walkthroughs/Stage32.h"
+
+namespace Pellmire {
+namespace {
+
+using testing::Contains;
+using testing::IsEmpty;
+using testing::Not;
+using namespace Stage32;
+
+constexpr int Stage = 32;
+constexpr int KiteSlot = 2, SurfboardSlot = 3;
+constexpr float Cell = 0.315f;
+const Vector3 KeyInLock{-0.097f, 1.1083f, 0.3582f};
+
+SaveData WithFinds(const std::string& score) {
+    SaveData save = OpenRecord();
+    save.StageScore[Stage] = score;
+    return save;
+}
+
+class Stage32Car : public testing::Test {
+protected:
+    explicit Stage32Car(SaveData save = OpenRecord()) : player({.Save = std::move(save)}) { player.EnterStage(Stage); }
+
+    Vector3 Local(const std::string& part) { return player.Part(part).LocalPosition(); }
+    bool Shows(const std::string& part) { return player.Part(part).IsActive(); }
+    bool Touchable(const std::string& part) { return player.Part(part).Get<Collider>().Enabled; }
+    bool Unlocked() { return Shows(Lid + "/Open") && !Shows(Lid + "/Lock"); }
+    void EnterRack() {
+        player.Tap(Rack);
+        player.WaitForRest();
+    }
+    /// The whole layout, to see whether anything moved.
+    std::vector<Vector3> Layout() {
+        std::vector<Vector3> layout;
+        for (int carrier = 0; carrier < 10; ++carrier) layout.push_back(Local(Carrier(carrier)));
+        return layout;
+    }
+
+    Player player;
+};
+
+TEST_F(Stage32Car, TheDoorsStayShutUntilTheKeyHasTurnedInItsLock) {
+    player.Tap(Door(2));
+    player.Wait(1);
+    EXPECT_FALSE(IsOpen(player, 2));
+    EXPECT_THAT(player.Sounds, Not(Contains("car-door")));
+
+    player.Tap(Key);
+    EXPECT_THAT(player.Sounds, Contains("puff"));
+    EXPECT_FALSE(Touchable(Key));
+    // The camera goes to the driver's door as the key turns up there.
+    player.Wait(1.1f);
+    EXPECT_EQ(player.State(), CurrentState::CameraMove);
+    player.WaitFor(CurrentState::Play);
+    EXPECT_EQ(player.Rig().Z, -45);
+    EXPECT_EQ(player.Rig().Pivot, Vector3(4.072376f, 0, -16.36305f));
+    player.Wait(2);
+    EXPECT_EQ(Local(Key), KeyInLock);
+    EXPECT_THAT(player.Sounds, Contains("key-turn"));
+
+    player.Tap(Door(2));
+    player.Wait(1);
+    EXPECT_TRUE(IsOpen(player, 2));
+    EXPECT_THAT(player.Sounds, Contains("car-door"));
+    player.Tap(Door(2));
+    player.Wait(1);
+    EXPECT_FALSE(IsOpen(player, 2));
+}
+
+TEST_F(Stage32Car, TheCrateOpensOnlyForExactlyThePlannedDoorsAndStaysUnlocked) {
+    TurnTheKey(player);
+    std::array<bool, 8> oneTooMany = PlanDoors;
+    oneTooMany[5] = true;
+    SetDoors(player, oneTooMany);
+    EXPECT_FALSE(Unlocked());
+    player.Tap(Lid);
+    player.Wait(2);
+    EXPECT_FALSE(player.CanReach(player.Item(KiteSlot)));
+
+    player.Tap(Door(5));
+    EXPECT_TRUE(Unlocked());
+    EXPECT_THAT(player.Sounds, Contains("padlock-open"));
+    SetDoors(player, {});
+    EXPECT_TRUE(Unlocked());
+    player.Tap(Lid);
+    player.Wait(2);
+    EXPECT_THAT(player.Sounds, Contains("wood-creak"));
+    player.Find(KiteSlot);
+}
+
+TEST_F(Stage32Car, ARestartDuringTheKeysFlightPutsItBackToBeTappedAgain) {
+    const Vector3 atRest = Local(Key);
+    player.Tap(Key);
+    player.Wait(0.8f);
+    player.Restart();
+    player.WaitForRest();
+    EXPECT_EQ(Local(Key), atRest);
+    EXPECT_TRUE(Shows(Key));
+    EXPECT_TRUE(Touchable(Key));
+    player.Wait(3);
+    EXPECT_EQ(Local(Key), atRest);
+    TurnTheKey(player);
+    EXPECT_EQ(Local(Key), KeyInLock);
+}
+
+TEST_F(Stage32Car, TheKeysShotWaitsWhileThePlayerIsOnTheRack) {
+    player.Tap(Key);
+    EnterRack();
+    player.Wait(3);
+    // The key has gone on into its lock, but the camera stays on the rack, with its exit.
+    EXPECT_EQ(player.State(), CurrentState::InPuzzle);
+    EXPECT_EQ(player.Rig().Z, -204);
+    EXPECT_EQ(Local(Key), KeyInLock);
+    player.LeaveView();
+    player.WaitFor(CurrentState::Play);
+    EXPECT_EQ(player.Rig().Z, -45);
+    player.Tap(Door(1));
+    player.Wait(1);
+    EXPECT_TRUE(IsOpen(player, 1));
+}
+
+TEST_F(Stage32Car, TheRackRefusesMovesOffTheGridOrOntoAnotherPiece) {
+    EnterRack();
+    struct Case {
+        int Carrier;
+        bool Up;
+        const char* Why;
+    };
+    for (const Case& test :
+         {Case{9, true, "the front row is taken"}, Case{0, true, "at the right edge"},
+          Case{6, false, "at the back edge"}, Case{8, false, "at the left edge"}, Case{1, false, "onto piece 5"}}) {
+        SCOPED_TRACE(test.Why);
+        player.Sounds.clear();
+        const std::vector<Vector3> before = Layout();
+        player.Tap(Handle(test.Carrier, test.Up));
+        player.Wait(0.5f);
+        EXPECT_EQ(Layout(), before);
+        EXPECT_THAT(player.Sounds, IsEmpty());
+    }
+    // The surfboard can go back, into the free cell of its column.
+    const Vector3 start = Local(Carrier(9));
+    player.Tap(Handle(9, false));
+    EXPECT_THAT(player.Sounds, Contains("luggage-slide"));
+    player.Wait(0.5f);
+    EXPECT_EQ(Local(Carrier(9)), start + Vector3(0, Cell, 0));
+}
+
+TEST_F(Stage32Car, AHandleWaitsForTheMovingPieceAndLeavingPutsTheRackBackAtOnce) {
+    EnterRack();
+    const std::vector<Vector3> start = Layout();
+    player.Tap(Handle(4, true));
+    // The next tap comes while piece 4 still slides, and is lost.
+    player.Tap(Handle(5, false));
+    player.Wait(1);
+    EXPECT_EQ(Local(Carrier(4)), start[4] - Vector3(0, Cell, 0));
+    EXPECT_EQ(Local(Carrier(5)), start[5]);
+
+    player.Tap(Handle(5, false));
+    player.Wait(0.1f);
+    player.LeaveView();
+    EXPECT_EQ(Layout(), start);
+    player.Wait(2);
+    EXPECT_EQ(Layout(), start);
+    // And the rack starts from there next time: piece 4 can go up again.
+    EnterRack();
+    player.Tap(Handle(4, true));
+    player.Wait(1);
+    EXPECT_EQ(Local(Carrier(4)), start[4] - Vector3(0, Cell, 0));
+}
+
+TEST_F(Stage32Car, TheSurfboardSlidesOffTheBackAndAFoundOneIsNeverDrawnBack) {
+    EXPECT_FALSE(player.CanReach(player.Item(SurfboardSlot)));
+    BringTheSurfboardDown(player);
+    EXPECT_GT(Local(Carrier(9)).y, 1.5f);
+    EXPECT_THAT(player.Sounds, Contains("right"));
+    EXPECT_FALSE(Touchable(Rack));
+    player.Find(SurfboardSlot);
+    player.Wait(3);
+    EXPECT_EQ(Local(Carrier(9)), HiddenObject::ParkingPosition);
+    // The rack is solved for good.
+    EXPECT_FALSE(player.CanReach(Rack));
+}
+
+class Stage32Found : public Stage32Car {
+protected:
+    Stage32Found() : Stage32Car(WithFinds("01010")) {}
+};
+
+TEST_F(Stage32Found, AFoundLanternLeavesTheKeyInItsLockAndAFoundSurfboardTheRackShut) {
+    EXPECT_EQ(Local(Key), KeyInLock);
+    EXPECT_FALSE(Touchable(Key));
+    for (int door = 0; door < 8; ++door) EXPECT_FALSE(IsOpen(player, door)) << "door " << door;
+    player.Tap(Door(6));
+    player.Wait(1);
+    EXPECT_TRUE(IsOpen(player, 6));
+
+    // The rest of the luggage is as it started, and the rack cannot be entered.
+    EXPECT_EQ(Local(Carrier(2)), Vector3(0, 0, 0));
+    EXPECT_EQ(Local(Carrier(9)), HiddenObject::ParkingPosition);
+    EXPECT_FALSE(player.CanReach(Rack));
+}
+
+}  // namespace
+}  // namespace Pellmire
