@@ -24,9 +24,7 @@ SaveData WithFinds(const std::string& score) {
 
 class Stage30Camp : public testing::Test {
 protected:
-    explicit Stage30Camp(SaveData save = OpenRecord()) : player({.Save = std::move(save)}) {
-        player.EnterStage(Stage);
-    }
+    explicit Stage30Camp(SaveData save = OpenRecord()) : player({.Save = std::move(save)}) { player.EnterStage(Stage); }
 
     Vector3 Local(const std::string& part) { return player.Part(part).LocalPosition(); }
     float FaceToOpen() { return Angle(player.Part(Face).Rotation(), FaceOpened); }

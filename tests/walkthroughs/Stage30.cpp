@@ -9,11 +9,7 @@ using namespace Stage30;
 
 const AddWalkthrough Camp({
     .Stage = 30,
-    .Steps = {{2},
-              {0, TapAndWait(Flap(0), 1)},
-              {1, TapAndWait(Flap(1), 1)},
-              {3, FillTheMug},
-              {4, OpenTheCompass}},
+    .Steps = {{2}, {0, TapAndWait(Flap(0), 1)}, {1, TapAndWait(Flap(1), 1)}, {3, FillTheMug}, {4, OpenTheCompass}},
     .Meddle =
         [](Player& player) {
             player.Tap(Flap(0));

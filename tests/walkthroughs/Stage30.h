@@ -1,6 +1,7 @@
 // Moves in the hiker's camp that the stage's walkthrough and its tests share.
 #pragma once
 
+#include <cmath>
 #include <string>
 
 #include "support/Player.h"

@@ -1,7 +1,5 @@
 #include "puzzles/travel/Puzzle7BackPack.h"
 
-#include <cmath>
-
 #include "puzzles/mechanisms/Part.h"
 
 namespace Pellmire {
@@ -48,21 +46,20 @@ constexpr float OpenedSeconds = 1.5f;
 /// The view's flag outlasts the exit by this much.
 constexpr float OutcheckSeconds = 0.001f;
 
+/// The torch or the notebook, which comes up straight out of its pocket.
+Slider ComesUp(Object& thing) {
+    return Slider::Along(thing, 2, thing.LocalPosition().z, PocketObjectOutZ, PocketObjectOutSpeed);
+}
+
 }  // namespace
 
 Puzzle7BackPack::Puzzle7BackPack(Object& room, int stage)
     : StageController(room, stage),
       Pocket(Parts<4>("Trip_BackPack/Pocket",
-                      [](Object& flap) {
-                          return Hinge{.Part = flap, .Rate = PocketRate, .Linear = true};
-                      })),
+                      [](Object& flap) { return Hinge{.Part = flap, .Rate = PocketRate, .Linear = true}; })),
       PocketObject{HiddenItem[LidSlot], HiddenItem[FrontSlot], &Part("Trip_BackPack/Trio_Flashlight"),
                    &Part("Trip_BackPack/Trip_NotePad")},
-      PocketObjectSlide{Slider::Along(*PocketObject[TorchPocket], 2, PocketObject[TorchPocket]->LocalPosition().z,
-                                      PocketObjectOutZ, PocketObjectOutSpeed),
-                        Slider::Along(*PocketObject[NotebookPocket], 2,
-                                      PocketObject[NotebookPocket]->LocalPosition().z, PocketObjectOutZ,
-                                      PocketObjectOutSpeed)},
+      PocketObjectSlide{ComesUp(*PocketObject[TorchPocket]), ComesUp(*PocketObject[NotebookPocket])},
       CupWater(Part("Trip_Cup/Trip_Water")),
       CupWaterOriginScail(CupWater.LocalScale()),
       CupWaterTargetScail(CupWaterOriginScail.x, CupWaterOriginScail.y, WaterFullZ),
