@@ -11,7 +11,7 @@ using testing::Not;
 using namespace Stage30;
 
 constexpr int Stage = 30;
-constexpr int HatSlot = 0, BoatSlot = 3, CloverSlot = 4;
+constexpr int HatSlot = 0, FloatSlot = 3, CloverSlot = 4;
 const std::string Torch = "Trip_BackPack/Trio_Flashlight", Water = "Trip_Cup/Trip_Water";
 constexpr Quaternion FaceOpened{0.4419936f, -0.5519438f, -0.5519437f, -0.4419933f};
 constexpr Vector3 KettlePours{0.435f, -0.02f, 0.236f};
@@ -69,26 +69,26 @@ TEST_F(Stage30Camp, ASidePocketPushesItsTorchUpSlowlyAndTakesItBackQuicker) {
 
 TEST_F(Stage30Camp, TheKettlePoursOnceUntilTheMugIsFullAndThenGoesBack) {
     const Vector3 stove = Local(Kettle);
-    EXPECT_FALSE(CanTake(BoatSlot));
+    EXPECT_FALSE(CanTake(FloatSlot));
     player.Tap(Kettle);
     player.Wait(0.9f);
     EXPECT_THAT(player.Sounds, Not(Contains("water-pour")));
     EXPECT_EQ(Local(Kettle), KettlePours);
     player.Wait(0.2f);
     EXPECT_THAT(player.Sounds, Contains("water-pour"));
-    // The water stands at three times its height, exactly, and the boat has come up with it.
+    // The water stands at three times its height, exactly, and the float has come up with it.
     player.Wait(2.5f);
     EXPECT_EQ(player.Part(Water).LocalScale(), Vector3(1, 1, 3));
     player.Wait(1);
     EXPECT_EQ(Local(Kettle), stove);
-    EXPECT_TRUE(CanTake(BoatSlot));
+    EXPECT_TRUE(CanTake(FloatSlot));
 
     player.Sounds.clear();
     player.Tap(Kettle);
     player.Wait(1.5f);
     EXPECT_EQ(Local(Kettle), stove);
     EXPECT_THAT(player.Sounds, Not(Contains("water-pour")));
-    player.Find(BoatSlot);
+    player.Find(FloatSlot);
 }
 
 TEST_F(Stage30Camp, OnlyANeedleHeldStrictlyInsideTheTentsSectorOpensTheCompass) {
@@ -162,13 +162,13 @@ TEST_F(Stage30Camp, WhatIsFoundStaysWhereTheFindPutItWhateverThePocketsAndTheKet
     player.Wait(1);
     player.Find(HatSlot);
     FillTheMug(player);
-    player.Find(BoatSlot);
+    player.Find(FloatSlot);
     player.Tap(Flap(0));
     player.Tap(Flap(0));
     player.Tap(Kettle);
     player.Wait(3);
     EXPECT_EQ(player.Item(HatSlot).LocalPosition(), HiddenObject::ParkingPosition);
-    EXPECT_EQ(player.Item(BoatSlot).LocalPosition(), HiddenObject::ParkingPosition);
+    EXPECT_EQ(player.Item(FloatSlot).LocalPosition(), HiddenObject::ParkingPosition);
     EXPECT_EQ(player.Part(Water).LocalScale(), Vector3(1, 1, 3));
 }
 
@@ -177,7 +177,7 @@ protected:
     Stage30Found() : Stage30Camp(WithFinds("00011")) {}
 };
 
-TEST_F(Stage30Found, AFoundCloverLeavesTheCompassOpenAndAFoundBoatTheMugFull) {
+TEST_F(Stage30Found, AFoundCloverLeavesTheCompassOpenAndAFoundFloatTheMugFull) {
     EXPECT_LT(FaceToOpen(), 0.05f);
     EXPECT_NEAR(NeedleDegrees(player), TentDegrees, 0.01f);
     EXPECT_EQ(player.Part(Water).LocalScale(), Vector3(1, 1, 3));

@@ -1,5 +1,5 @@
 // A hiker's camp. The backpack's four flaps open at a tap: the top lid and the front pocket hold objects 0 and 1, and
-// the side pockets push up a torch and a notebook. The kettle pours into the tin mug until what floats in it comes up
+// the side pockets push up a torch and a notebook. The kettle pours into the tin mug until the float in it comes up
 // to the brim. The compass on the stump is looked at from above: a finger held on it stops its spinning needle, and a
 // needle stopped on the tent swings the compass's face aside from the object under it.
 #pragma once
