@@ -30,6 +30,7 @@
 #include "puzzles/toy/PuzzleToyShop4.h"
 #include "puzzles/travel/Puzzle5TripPlane.h"
 #include "puzzles/travel/Puzzle6Camera.h"
+#include "puzzles/travel/Puzzle7BackPack.h"
 #include "puzzles/travel/Puzzle9TripCar.h"
 #include "puzzles/tutorial/PuzzleTutorial0.h"
 #include "puzzles/tutorial/PuzzleTutorial1.h"
@@ -92,6 +93,7 @@ constexpr Row Table[] = {
     // Travel
     {28, Add<Puzzle5TripPlane>},
     {29, Add<Puzzle6Camera>},
+    {30, Add<Puzzle7BackPack>},
     {32, Add<Puzzle9TripCar>},
 };
 

@@ -54,6 +54,31 @@ TEST_F(Mechanisms, AHingeAndADialStartFromThePoseThatTheRoomBuilt) {
     EXPECT_LT(Angle(dial.Rotation(), Quaternion::Euler({20, 0, 0}) * Quaternion::AngleAxis(180, {0, 1, 0})), 0.01f);
 }
 
+TEST_F(Mechanisms, AHingeThatBlendsEasesInMoreGentlyOnALongWayButArrivesAsWell) {
+    Object& lid = room.Child("Lid");
+    const Quaternion shut = lid.Rotation();
+    const Quaternion opened = shut * Quaternion::AngleAxis(150, {1, 0, 0});
+    Hinge swinging{.Part = lid, .Opened = opened, .Rate = 5};
+    swinging.IsOpen = true;
+    swinging.Step();
+    const float swung = Angle(shut, lid.Rotation());
+
+    lid.SetRotation(shut);
+    Hinge blending{.Part = lid, .Opened = opened, .Rate = 5, .Linear = true};
+    blending.IsOpen = true;
+    blending.Step();
+    EXPECT_NEAR(swung, 150 * 5 * FrameTime, 0.01f);
+    EXPECT_LT(Angle(shut, lid.Rotation()), swung * 0.85f);
+    // The same arc, about the same axis.
+    EXPECT_LT(Angle(lid.Rotation(), Slerp(shut, opened, Angle(shut, lid.Rotation()) / 150)), 0.01f);
+
+    EXPECT_GT(StepsUntil([&] {
+                  blending.Step();
+                  return Angle(lid.Rotation(), opened) < 0.01f;
+              }),
+              0);
+}
+
 TEST_F(Mechanisms, ADialThatTurnsAtARateGoesOneWayAndStopsExactlyOnItsPosition) {
     struct Case {
         int From, To;

@@ -14,8 +14,17 @@ struct Hinge {
     float Rate;
     /// The way it is heading.
     bool IsOpen = false;
+    /// Eases by BlendTowards rather than SwingTowards.
+    bool Linear = false;
 
-    void Step() { SwingTowards(Part, IsOpen ? Opened : Shut, Rate); }
+    void Step() {
+        const Quaternion target = IsOpen ? Opened : Shut;
+        if (Linear) {
+            BlendTowards(Part, target, Rate);
+        } else {
+            SwingTowards(Part, target, Rate);
+        }
+    }
 
     /// Puts it there at once.
     void Set(bool open) {

@@ -21,6 +21,10 @@ void SwingTowards(Object& part, Quaternion rotation, float rate) {
     part.SetRotation(Slerp(part.Rotation(), rotation, rate * FrameTime));
 }
 
+void BlendTowards(Object& part, Quaternion rotation, float rate) {
+    part.SetRotation(Lerp(part.Rotation(), rotation, rate * FrameTime));
+}
+
 bool SlideTowards(Object& part, Vector3 position, float speed) {
     part.SetLocalPosition(MoveTowards(part.LocalPosition(), position, speed * FrameTime));
     return part.LocalPosition() == position;

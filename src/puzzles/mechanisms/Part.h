@@ -25,6 +25,9 @@ void SetTouchable(std::span<Object* const> parts, bool touchable);
 
 /// One step of easing the world rotation: it closes `rate` times the remaining angle in a second.
 void SwingTowards(Object& part, Quaternion rotation, float rate);
+/// The same step by a normalised straight blend of the two rotations, which turns a little less far while the way is
+/// long, and so eases in more gently.
+void BlendTowards(Object& part, Quaternion rotation, float rate);
 /// One step towards a local position, at `speed` of the parent's units a second. True once it is there.
 bool SlideTowards(Object& part, Vector3 position, float speed);
 
