@@ -30,6 +30,7 @@
 #include "puzzles/toy/PuzzleToyShop4.h"
 #include "puzzles/travel/Puzzle5TripPlane.h"
 #include "puzzles/travel/Puzzle6Camera.h"
+#include "puzzles/travel/Puzzle8Carreir.h"
 #include "puzzles/tutorial/PuzzleTutorial0.h"
 #include "puzzles/tutorial/PuzzleTutorial1.h"
 #include "puzzles/tutorial/PuzzleTutorial2.h"
@@ -91,6 +92,7 @@ constexpr Row Table[] = {
     // Travel
     {28, Add<Puzzle5TripPlane>},
     {29, Add<Puzzle6Camera>},
+    {31, Add<Puzzle8Carreir>},
 };
 
 }  // namespace
