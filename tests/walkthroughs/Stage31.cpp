@@ -19,9 +19,9 @@ const AddWalkthrough Suitcase({
     .Meddle =
         [](Player& player) {
             player.Tap(Pail(1));
+            player.Tap(Pail(3));
             LookAtLatch(player, 0);
             TurnWheels(player, 0, {5, 4, 4});
-            player.Tap(Pail(3));
         },
 });
 
