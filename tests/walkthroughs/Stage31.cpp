@@ -12,10 +12,8 @@ const AddWalkthrough Suitcase({
     .Steps = {{0, [](Player& player) { LiftAndLook(player, {Pail(3)}, 0); }},
               {2, OpenTheCase},
               {3, {}},
-              {1,
-               [](Player& player) { LiftAndLook(player, {RedCup(0), RedCup(1), RedCup(2)}, 1); }},
-              {4,
-               [](Player& player) { LiftAndLook(player, {BlueCup(0), BlueCup(1)}, 4); }}},
+              {1, [](Player& player) { LiftAndLook(player, {RedCup(0), RedCup(1), RedCup(2)}, 1); }},
+              {4, [](Player& player) { LiftAndLook(player, {BlueCup(0), BlueCup(1)}, 4); }}},
     .Meddle =
         [](Player& player) {
             player.Tap(Pail(1));

@@ -2,14 +2,13 @@
 #pragma once
 
 #include <array>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "engine/physics/Collider.h"
 #include "support/Player.h"
 
 namespace Pellmire::Stage31 {
-
 
 inline std::string Pail(int pail) {
     return "OutSingle" + std::to_string(pail);
@@ -73,12 +72,14 @@ inline void LiftAndLook(Player& player, const std::vector<std::string>& row, int
     lift();
     Object& under = player.Item(slot);
     const auto takesTaps = [&] { return under.Get<Collider>().Enabled; };
+    // It may be gone before the camera gets to where it is best seen.
+    bool seen = true;
     try {
         player.Aim(under);
     } catch (const PlayerError&) {
-        // It was gone before the camera got there.
+        seen = false;
     }
-    if (takesTaps()) return;
+    if (seen && takesTaps()) return;
     const auto isDown = [&] { return player.Part(row.front()).Get<Collider>().Enabled; };
     player.WaitUntil(isDown, row.front() + " to come down");
     lift();
