@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "core/InputManager.h"
 #include "core/StageController.h"
@@ -21,7 +22,8 @@ PuzzleView::PuzzleView(StageController& stage, Setup setup)
       Entry(setup.Entry),
       Inner(std::move(setup.Inner)),
       stage_(stage),
-      entryDelay_(setup.EntryDelay) {
+      entryDelay_(setup.EntryDelay),
+      over_(setup.Over) {
     if (stage.views_.size() == StageController::MaxViews) throw std::logic_error("a stage has too many views");
     stage.views_.push_back(this);
 }
@@ -34,10 +36,10 @@ void PuzzleView::SetCleared(bool cleared) {
 bool PuzzleView::Enter() {
     GameManager& game = *GameManager::instance;
     InputManager& input = *InputManager::instance;
-    if (open_ || stage_.openView_ || input.CameraOutPuzzle || !StageController::TakesTapsIn(game._CurrentState)) {
-        return false;
-    }
+    const bool free = !stage_.openView_ || (over_ && stage_.openView_ == over_);
+    if (open_ || !free || input.CameraOutPuzzle || !StageController::TakesTapsIn(game._CurrentState)) return false;
     open_ = true;
+    under_ = stage_.openView_;
     stage_.openView_ = this;
     SetEntryTouchable(false);
     SetInnerTouchable(true);
@@ -52,10 +54,16 @@ bool PuzzleView::EnterIfHit(const Object& hit) {
 
 bool PuzzleView::Leave() {
     if (!open_ || InputManager::instance->CameraInPuzzle) return false;
-    open_ = false;
+    // From the view on top down to the first, whichever of them was asked.
+    for (PuzzleView* view = stage_.openView_; view; view = std::exchange(view->under_, nullptr)) view->Close();
     stage_.openView_ = nullptr;
-    SetInnerTouchable(false);
     InputManager::instance->CameraPuzzleOut();
+    return true;
+}
+
+void PuzzleView::Close() {
+    open_ = false;
+    SetInnerTouchable(false);
     if (entryDelay_ <= 0) {
         SetEntryTouchable(!cleared_);
     } else if (Entry) {
@@ -64,7 +72,6 @@ bool PuzzleView::Leave() {
             view.SetEntryTouchable(!view.cleared_ && !view.open_);
         }(*this, entryDelay_));
     }
-    return true;
 }
 
 bool PuzzleView::Takes(const Object& hit) const {
@@ -73,6 +80,7 @@ bool PuzzleView::Takes(const Object& hit) const {
 
 void PuzzleView::Reset() {
     open_ = cleared_ = false;
+    under_ = nullptr;
     SetEntryTouchable(true);
     SetInnerTouchable(false);
 }

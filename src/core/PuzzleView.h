@@ -1,6 +1,7 @@
 // A close-up of a room: the pose that the camera flies to, the part that is tapped to go in, and the parts that take
-// taps only while it is open. The camera's rules for views are kept here once: one view is open at a time, none is
-// entered while the camera flies out of one, and none is left while it flies in.
+// taps only while it is open. The camera's rules for views are kept here once: one view is open at a time (unless a
+// view is made to open over another), none is entered while the camera flies out of one, and none is left while it
+// flies in.
 #pragma once
 
 #include <vector>
@@ -22,6 +23,9 @@ public:
         std::vector<Object*> Inner;
         /// Seconds from the start of the flight back until the entry takes taps again.
         float EntryDelay = 0;
+        /// A view that this one may be entered from, while it is open. Both then stay open, their inner parts take
+        /// taps, and the exit leaves them together, flying back to where the player stood before the first.
+        const PuzzleView* Over = nullptr;
     };
 
     /// Made by the stage's controller, as one of its fields; it lives as long as the controller.
@@ -36,12 +40,13 @@ public:
     /// Also switches the entry: a cleared view cannot be entered.
     void SetCleared(bool cleared);
 
-    /// Flies in. Refused while the camera flies out of a view, while another view is open, or outside the states in
-    /// which a stage takes taps; returns whether it went in.
+    /// Flies in. Refused while the camera flies out of a view, while another view is open (but the one it may open
+    /// over), or outside the states in which a stage takes taps; returns whether it went in.
     bool Enter();
     /// Enters it if the tap was on its entry and it is neither open nor cleared.
     bool EnterIfHit(const Object& hit);
-    /// Flies out. Refused while the camera is still flying in, and when the view is not open.
+    /// Flies out, and out of the view that it was opened over. Refused while the camera is still flying in, and when
+    /// the view is not open.
     bool Leave();
     /// Whether a tap on this part counts inside the view: the view is open and the part is one of its inner parts.
     bool Takes(const Object& hit) const;
@@ -55,11 +60,16 @@ private:
     friend class StageController;
     /// Closed and not cleared, as when the room is restored.
     void Reset();
+    /// Shuts it, without a flight: its inner parts stop taking taps, and its entry takes them again.
+    void Close();
     void SetInnerTouchable(bool touchable) const;
     void SetEntryTouchable(bool touchable) const;
 
     StageController& stage_;
     float entryDelay_;
+    const PuzzleView* over_;
+    /// The view that was open when this one was entered over it.
+    PuzzleView* under_ = nullptr;
     bool open_ = false;
     bool cleared_ = false;
 };

@@ -31,6 +31,7 @@
 #include "puzzles/travel/Puzzle5TripPlane.h"
 #include "puzzles/travel/Puzzle6Camera.h"
 #include "puzzles/travel/Puzzle7BackPack.h"
+#include "puzzles/travel/Puzzle8Carreir.h"
 #include "puzzles/travel/Puzzle9TripCar.h"
 #include "puzzles/tutorial/PuzzleTutorial0.h"
 #include "puzzles/tutorial/PuzzleTutorial1.h"
@@ -94,6 +95,7 @@ constexpr Row Table[] = {
     {28, Add<Puzzle5TripPlane>},
     {29, Add<Puzzle6Camera>},
     {30, Add<Puzzle7BackPack>},
+    {31, Add<Puzzle8Carreir>},
     {32, Add<Puzzle9TripCar>},
 };
 

@@ -17,6 +17,9 @@ public:
 
     PuzzleView First{*this, {.Pose = Shot}};
     PuzzleView Second{*this, {.Pose = Other}};
+    /// Two views that may each be entered from the other.
+    PuzzleView Left{*this, {.Pose = Shot, .Over = &Right}};
+    PuzzleView Right{*this, {.Pose = Other, .Over = &Left}};
 
 private:
     void Restore() override {}
@@ -207,6 +210,53 @@ TEST_F(CameraRig, ASecondViewIsRefusedUntilTheCameraIsBackFromTheFirst) {
     ASSERT_TRUE(stage.Second.Enter());
     player.WaitForRest();
     ExpectPose(Other);
+}
+
+TEST_F(CameraRig, AViewMadeToOpenOverAnotherIsEnteredFromItAndLeftWithItInOneFlight) {
+    auto& stage = player.Room().Add<ViewAsker>(player.Room(), 3);
+    const CameraPose before = player.Rig();
+    ASSERT_TRUE(stage.Left.Enter());
+    player.WaitForRest();
+    EXPECT_FALSE(stage.First.Enter()) << "a view not made for it is still refused";
+    ASSERT_TRUE(stage.Right.Enter());
+    EXPECT_TRUE(stage.Left.IsOpen());
+    player.WaitForRest();
+    ExpectPose(Other);
+    EXPECT_FALSE(stage.Left.Enter()) << "it is open already";
+
+    // The exit leaves both, back to where the player stood before the first.
+    stage.PuzzleOut();
+    EXPECT_FALSE(stage.Left.IsOpen());
+    EXPECT_FALSE(stage.Right.IsOpen());
+    player.WaitFor(CurrentState::Play);
+    EXPECT_LT(Angle(player.Rig().Rotation, before.Rotation), 0.1f);
+    EXPECT_FALSE(Rig().CameraOutPuzzle);
+
+    // Either may be entered again, alone or over the other, and asking the first of two to leave leaves both.
+    ASSERT_TRUE(stage.Right.Enter());
+    player.WaitForRest();
+    ASSERT_TRUE(stage.Left.Enter());
+    player.WaitForRest();
+    ASSERT_TRUE(stage.Right.Leave());
+    EXPECT_FALSE(stage.Left.IsOpen());
+    player.WaitFor(CurrentState::Play);
+    ASSERT_TRUE(stage.First.Enter());
+}
+
+TEST_F(CameraRig, ARestoreShutsBothOfTwoViewsOpenOneOverTheOther) {
+    auto& stage = player.Room().Add<ViewAsker>(player.Room(), 3);
+    ASSERT_TRUE(stage.Left.Enter());
+    player.WaitForRest();
+    ASSERT_TRUE(stage.Right.Enter());
+    player.WaitForRest();
+    stage.Initialization();
+    EXPECT_FALSE(stage.Left.IsOpen());
+    EXPECT_FALSE(stage.Right.IsOpen());
+    ASSERT_TRUE(stage.First.Enter()) << "no view is left holding the camera";
+    player.WaitForRest();
+    stage.PuzzleOut();
+    player.WaitFor(CurrentState::Play);
+    ASSERT_TRUE(stage.Right.Enter());
 }
 
 TEST_F(CameraRig, AHeldShotIsDroppedByARestartAndByLeaving) {

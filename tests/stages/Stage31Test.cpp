@@ -1,0 +1,213 @@
+#include <gmock/gmock.h>
+
+#include "core/HiddenObject.h"
+#include "engine/physics/Collider.h"
+#include "walkthroughs/Stage31.h"
+
+namespace Pellmire {
+namespace {
+
+using testing::Contains;
+using testing::Not;
+using namespace Stage31;
+
+constexpr int Stage = 31;
+constexpr int CrabSlot = 0, WatchSlot = 1, GlobeSlot = 2;
+constexpr Quaternion LidOpened{0.06898583f, 0.9087441f, 0.1665465f, -0.376414f};
+constexpr Quaternion BarOpened{-0.8424677f, 0.1570747f, 0.3489615f, 0.3792118f};
+/// A wheel at 0, in the world.
+constexpr Quaternion WheelAtZero{-0.2705981f, -0.2705979f, 0.6532823f, 0.6532807f};
+
+SaveData WithFinds(const std::string& score) {
+    SaveData save = OpenRecord();
+    save.StageScore[Stage] = score;
+    return save;
+}
+
+class Stage31Suitcase : public testing::Test {
+protected:
+    explicit Stage31Suitcase(SaveData save = OpenRecord()) : player({.Save = std::move(save)}) {
+        player.EnterStage(Stage);
+    }
+
+    bool TakesTaps(const std::string& part) { return player.Part(part).Get<Collider>().Enabled; }
+    bool ItemTakesTaps(int slot) { return player.Item(slot).Get<Collider>().Enabled; }
+    Vector3 Local(const std::string& part) { return player.Part(part).LocalPosition(); }
+    float ToOpen(const std::string& part, Quaternion opened) { return Angle(player.Part(part).Rotation(), opened); }
+    bool LidIsOpen() { return ToOpen(Lid(), LidOpened) < 1; }
+    bool LidIsShut() { return ToOpen(Lid(), LidOpened) > 100; }
+    static std::string Lid() { return "Trip_Carrier/Trip_CarrierDoor"; }
+    /// How far a wheel stands from its 0, in degrees.
+    float WheelDegrees(int lock, int wheel) { return Angle(player.Part(Wheel(lock, wheel)).Rotation(), WheelAtZero); }
+
+    Player player;
+};
+
+TEST_F(Stage31Suitcase, ALatchOpensOnTheTapThatCompletesItsCodeInAnyOrderOfWheels) {
+    struct Case {
+        int Lock;
+        /// Wheels in the order in which they are tapped, and how often.
+        std::vector<std::pair<int, int>> Taps;
+    };
+    for (const Case& test : {Case{0, {{2, 5}, {0, 5}, {1, 4}}}, Case{1, {{1, 1}, {2, 4}, {0, 7}}}}) {
+        SCOPED_TRACE(test.Lock);
+        player.Restart();
+        LookAtLatch(player, test.Lock);
+        int left = 0;
+        for (const auto& [wheel, taps] : test.Taps) left += taps;
+        for (const auto& [wheel, taps] : test.Taps) {
+            for (int tap = 0; tap < taps; ++tap) {
+                EXPECT_GT(ToOpen(Bar(test.Lock), BarOpened), 30) << left << " taps to go";
+                player.Sounds.clear();
+                player.Tap(Wheel(test.Lock, wheel));
+                --left;
+            }
+        }
+        EXPECT_THAT(player.Sounds, Contains("brass-clasp"));
+        player.Wait(0.9f);
+        EXPECT_EQ(player.State(), CurrentState::InPuzzle) << "the view waits a second";
+        EXPECT_LT(ToOpen(Bar(test.Lock), BarOpened), 1);
+        player.WaitFor(CurrentState::Play);
+
+        // One latch leaves the lid shut, and is not entered again.
+        player.Wait(3);
+        EXPECT_TRUE(LidIsShut());
+        EXPECT_FALSE(player.CanReach(Latch(test.Lock)));
+    }
+}
+
+TEST_F(Stage31Suitcase, AWheelGoesRoundFromNineToZero) {
+    LookAtLatch(player, 1);
+    TurnWheels(player, 1, {0, 9, 0});
+    player.Wait(2);
+    EXPECT_NEAR(WheelDegrees(1, 1), 36, 0.5f);
+    EXPECT_THAT(player.Sounds, Contains("dial-click"));
+    TurnWheels(player, 1, {0, 1, 0});
+    player.Wait(2);
+    EXPECT_LT(WheelDegrees(1, 1), 0.5f);
+}
+
+TEST_F(Stage31Suitcase, TheExitKeepsTheDigitsAndLetsEitherLatchBeEnteredAgain) {
+    LookAtLatch(player, 0);
+    TurnWheels(player, 0, {5, 0, 0});
+    player.LeaveView();
+    LookAtLatch(player, 1);
+    player.LeaveView();
+    LookAtLatch(player, 0);
+    TurnWheels(player, 0, {0, 4, 5});
+    player.Wait(1.1f);
+    player.WaitFor(CurrentState::Play);
+    EXPECT_LT(ToOpen(Bar(0), BarOpened), 1);
+}
+
+TEST_F(Stage31Suitcase, TheLidLiftsTwoAndAHalfSecondsAfterTheSecondLatch) {
+    OpenLatch(player, 0);
+    LookAtLatch(player, 1);
+    TurnWheels(player, 1, {7, 1, 4});
+    player.Sounds.clear();
+    player.Wait(2.4f);
+    EXPECT_THAT(player.Sounds, Not(Contains("suitcase-lid")));
+    EXPECT_TRUE(LidIsShut());
+    player.Wait(0.2f);
+    EXPECT_THAT(player.Sounds, Contains("suitcase-lid"));
+    player.Wait(2);
+    EXPECT_TRUE(LidIsOpen());
+    EXPECT_FALSE(player.CanReach(Latch(0)));
+    player.Find(GlobeSlot);
+}
+
+TEST_F(Stage31Suitcase, ThePailOverTheCrabShowsItForASecondAndTheOthersHideNothing) {
+    const Vector3 rest = Local(Pail(3));
+    player.Tap(Pail(3));
+    EXPECT_THAT(player.Sounds, Contains("pail-lift"));
+    EXPECT_FALSE(TakesTaps(Pail(3))) << "a lifted pail takes no second tap";
+    player.Wait(0.4f);
+    EXPECT_EQ(Local(Pail(3)), rest + Vector3(0, 0, 0.4f));
+    EXPECT_FALSE(ItemTakesTaps(CrabSlot));
+    player.Wait(0.2f);
+    EXPECT_TRUE(ItemTakesTaps(CrabSlot));
+    player.Wait(1);
+    EXPECT_FALSE(ItemTakesTaps(CrabSlot));
+    player.Wait(0.5f);
+    EXPECT_EQ(Local(Pail(3)), rest);
+    EXPECT_TRUE(TakesTaps(Pail(3)));
+
+    for (int pail = 0; pail < 3; ++pail) player.Tap(Pail(pail));
+    for (int step = 0; step < 90; ++step) {
+        player.Step();
+        ASSERT_FALSE(ItemTakesTaps(CrabSlot));
+    }
+}
+
+TEST_F(Stage31Suitcase, AFoundCrabStaysFoundWhenItsPailIsLiftedAgain) {
+    LiftAndLook(player, {Pail(3)}, CrabSlot);
+    player.Find(CrabSlot);
+    player.WaitUntil([&] { return TakesTaps(Pail(3)); }, "the pail to come down");
+    player.Tap(Pail(3));
+    player.Wait(1);
+    EXPECT_EQ(player.Item(CrabSlot).LocalPosition(), HiddenObject::ParkingPosition);
+    player.Leave();
+    player.EnterStage(Stage);
+    EXPECT_TRUE(LidIsShut()) << "the crab alone does not open the case";
+}
+
+TEST_F(Stage31Suitcase, ARestartPutsTheCupsAndPailsDownAndShutsTheCaseAgain) {
+    OpenTheCase(player);
+    player.Tap(RedCup(0));
+    player.Tap(RedCup(1));
+    player.Tap(PlainCup(2));
+    player.Tap(Pail(1));
+    player.Restart();
+    // The wheels turn back to 0 of themselves.
+    player.Wait(2);
+    EXPECT_TRUE(LidIsShut());
+    EXPECT_GT(ToOpen(Bar(0), BarOpened), 30);
+    EXPECT_LT(WheelDegrees(0, 0), 0.5f);
+    for (const std::string& part : {RedCup(0), PlainCup(2), Pail(1)}) EXPECT_TRUE(TakesTaps(part)) << part;
+    EXPECT_FALSE(TakesTaps(RedCup(1)));
+    OpenTheCase(player);
+    EXPECT_TRUE(LidIsOpen());
+}
+
+class Stage31Open : public Stage31Suitcase {
+protected:
+    Stage31Open() : Stage31Suitcase(WithFinds("00100")) {}
+};
+
+TEST_F(Stage31Open, AnObjectFoundInsideOpensTheCaseAtOnceWithTheWheelsAtZero) {
+    EXPECT_TRUE(LidIsOpen());
+    EXPECT_LT(ToOpen(Bar(0), BarOpened), 0.01f);
+    EXPECT_LT(ToOpen(Bar(1), BarOpened), 0.01f);
+    for (int wheel = 0; wheel < 3; ++wheel) EXPECT_LT(WheelDegrees(1, wheel), 0.01f);
+    player.Restart();
+    EXPECT_TRUE(LidIsShut());
+    EXPECT_GT(ToOpen(Bar(1), BarOpened), 30);
+}
+
+TEST_F(Stage31Open, TheRedCupsGoUpOnlyInTheirOrderAndComeDownTogether) {
+    EXPECT_FALSE(TakesTaps(RedCup(1)));
+    EXPECT_FALSE(player.CanReach(player.Item(WatchSlot)));
+    const Vector3 rest = Local(RedCup(0));
+    player.Tap(RedCup(0));
+    EXPECT_FALSE(TakesTaps(RedCup(2)));
+    player.Tap(RedCup(1));
+    player.Wait(3);
+    EXPECT_EQ(Local(RedCup(0)), rest - Vector3(0, 0, 0.4f)) << "the first two wait for the third";
+    EXPECT_FALSE(ItemTakesTaps(WatchSlot));
+
+    player.Tap(RedCup(2));
+    player.Wait(0.4f);
+    EXPECT_FALSE(ItemTakesTaps(WatchSlot));
+    player.Wait(0.2f);
+    EXPECT_TRUE(ItemTakesTaps(WatchSlot));
+    player.Wait(1);
+    EXPECT_FALSE(ItemTakesTaps(WatchSlot));
+    player.Wait(0.5f);
+    EXPECT_EQ(Local(RedCup(0)), rest);
+    EXPECT_TRUE(TakesTaps(RedCup(0)));
+    EXPECT_FALSE(TakesTaps(RedCup(1)));
+    EXPECT_FALSE(TakesTaps(RedCup(2)));
+}
+
+}  // namespace
+}  // namespace Pellmire
