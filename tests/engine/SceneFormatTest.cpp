@@ -122,6 +122,25 @@ parts:
     EXPECT_TRUE(IsNear(foot.Position(), TransformPoint(placement.ToMatrix(), {footInRoom.x, footInRoom.y, 0}), 1e-4f));
 }
 
+TEST_F(SceneFormat, APartThatStartsShrunkToNothingGrowsToItsModelledSize) {
+    // A flame or a mark that the controller grows from nothing, under a scaled parent.
+    for (const char* scale : {"0", "[0, 1, 1]"}) {
+        SCOPED_TRACE(scale);
+        Object& room = Build(std::string(R"(
+parts:
+  - name: Candle
+    at: [2, 0, 0]
+    frame: {local-scale: 2}
+    parts:
+      - {name: Flame, at: [0, 3, 0], frame: {local-scale: )") +
+                             scale + "}, box: 1}");
+        Object& flame = room.Child("Candle/Flame");
+        flame.SetLocalScale(Vector3(1));
+        EXPECT_TRUE(IsNear(LooksInWorld(flame).Min, {1.5f, 2.5f, -0.5f}));
+        EXPECT_TRUE(IsNear(LooksInWorld(flame).Max, {2.5f, 3.5f, 0.5f}));
+    }
+}
+
 TEST_F(SceneFormat, ExpressionsCompareAndCombine) {
     const std::pair<const char*, float> sums[] = {
         {"1 + 2 * 3", 7},

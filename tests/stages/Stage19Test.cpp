@@ -74,6 +74,7 @@ protected:
 };
 
 TEST_F(Stage19CookingTable, TheCodeOnTheOvensFrontOpensTheBackDoor) {
+    const Quaternion shut = Part(BackDoor).Rotation();
     player.Tap(BackDoor);
     EXPECT_EQ(Display(), "----");
     Type(Code);
@@ -82,7 +83,9 @@ TEST_F(Stage19CookingTable, TheCodeOnTheOvensFrontOpensTheBackDoor) {
     EXPECT_EQ(TimesHeard("right"), 1);
     EXPECT_EQ(TimesHeard("wrong"), 0);
     player.WaitFor(CurrentState::Play);
+    EXPECT_FALSE(player.CanReach(player.Item(3))) << "the strawberry takes no tap through the door that is still shut";
     EXPECT_TRUE(BackDoorOpened());
+    EXPECT_NEAR(Angle(shut, Part(BackDoor).Rotation()), 60.7f, 1) << "the door stands open on the strawberry";
     EXPECT_EQ(TimesHeard("latch"), 1);
     EXPECT_FALSE(Sight::IsSolid(Part(BackDoor))) << "an open back door takes no more taps";
     player.Find(3);

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <string>
 
+#include "core/InputManager.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Model.h"
+#include "engine/scene/Camera.h"
 #include "support/Player.h"
 #include "support/Sight.h"
 #include "walkthroughs/Stage22.h"
@@ -105,6 +109,30 @@ TEST_F(Stage22Table, LeavingTheCakeKeepsItsCandlesBurning) {
     EXPECT_TRUE(GiftIsOpen());
 }
 
+TEST_F(Stage22Table, EveryCandleHopsAtItsTapAndTwoThatAreNotTheDateSoundWrong) {
+    EnterCake();
+    Object& three = Part(std::string(Cake) + "/3");
+    const Vector3 rest = three.LocalPosition();
+    player.Tap(three);
+    player.Wait(0.15f);
+    EXPECT_GT(three.LocalPosition().y, rest.y) << "a lit candle hops";
+    EXPECT_GT(Flame(3), 0);
+    EXPECT_EQ(TimesHeard("match"), 1);
+    player.Wait(0.5f);
+    EXPECT_EQ(three.LocalPosition(), rest) << "and lands where it stood";
+    EXPECT_EQ(TimesHeard("wrong"), 0) << "one candle may yet become the date";
+
+    Stage22::LightCandles(player, "7");
+    EXPECT_EQ(TimesHeard("wrong"), 1) << "3 and 7 are not the date";
+    player.Tap(three);
+    player.Wait(0.15f);
+    EXPECT_GT(three.LocalPosition().y, rest.y) << "a candle blown out hops too";
+    Stage22::LightCandles(player, "1");
+    EXPECT_EQ(TimesHeard("wrong"), 1) << "the date itself is not wrong";
+    player.Wait(3);
+    EXPECT_TRUE(GiftIsOpen());
+}
+
 TEST_F(Stage22Table, TheCupStaysUpThreeSecondsFromTheLastTapAndSoundsOnlyWhenItRises) {
     Object& cup = Part("Cup");
     player.Tap(cup);
@@ -119,6 +147,28 @@ TEST_F(Stage22Table, TheCupStaysUpThreeSecondsFromTheLastTapAndSoundsOnlyWhenItR
     EXPECT_NE(cup.LocalPosition(), CupUp);
     player.Tap(cup);
     EXPECT_EQ(TimesHeard("china-clink"), 3) << "a sinking cup rises again";
+}
+
+TEST_F(Stage22Table, TheLemonUnderTheLiftedCupTakesATapWhereverItShows) {
+    Object& cup = Part("Cup");
+    Object& lemon = player.Item(2);
+    player.Tap(cup);
+    player.Aim(lemon);
+    ASSERT_EQ(cup.LocalPosition(), CupUp);
+    const Camera& camera = *InputManager::instance->MainCamera;
+    const Vector3 middle = lemon.Get<Model>().Shape->Box().Centre();
+    int shown = 0;
+    for (const Vertex& vertex : lemon.Get<Model>().Shape->Vertices) {
+        // A little inside its skin, so that the saucer that it lies on is not what a ray meets there.
+        const Vector3 point = TransformPoint(lemon.WorldMatrix(), Lerp(vertex.Position, middle, 0.1f));
+        const Ray ray = camera.ScreenPointToRay(Vector2(camera.WorldToScreenPoint(point)));
+        const std::optional<RaycastHit> hit = Raycast(player.GetScene(), ray);
+        const float distance = glm::distance(ray.Origin, point);
+        if (hit && hit->Target != &lemon && hit->Distance < distance * 0.99f) continue;  // hidden behind another
+        ++shown;
+        ASSERT_TRUE(hit && hit->Target == &lemon) << "a tap on the lemon where it shows misses it";
+    }
+    EXPECT_GT(shown, 50);
 }
 
 class Stage22Jams : public Stage22Table, public testing::WithParamInterface<const char*> {};
@@ -136,17 +186,26 @@ TEST_P(Stage22Jams, TheRedBlueAndWhiteJamsInAnyOrderMakeTheJamBread) {
 INSTANTIATE_TEST_SUITE_P(Orders, Stage22Jams, testing::Values("149", "941", "419"));
 
 TEST_F(Stage22Table, AWrongSumLeavesItsOwnMarkAndSpendsItsJarsUntilTheLoafWipes) {
+    const auto height = [this](const char* jar) { return Part(std::string(Tray) + "/" + jar).LocalPosition().y; };
+    const float down = height("1");
     EnterTray();
     Spread("12");
     EXPECT_EQ(Marks(), "3 ");
     EXPECT_EQ(Mark(3), 1);
     EXPECT_FALSE(player.CanReach("BreadTray/1")) << "a jar counts once until the wipe";
+    EXPECT_GT(height("1"), down) << "and stands lifted meanwhile";
+    EXPECT_GT(height("2"), height("4"));
     player.Tap(Loaf);
     player.Wait(3.5f);
     EXPECT_EQ(Marks(), "");
     EXPECT_EQ(TimesHeard("cloth"), 1);
+    EXPECT_EQ(height("1"), down);
     Spread("149");
     EXPECT_TRUE(IsSolved()) << "the wipe starts the sum again";
+    player.Wait(1);
+    for (const char* jar : {"1", "4", "9"}) {
+        EXPECT_EQ(height(jar), height("2")) << "the solved bread's jars are put down";
+    }
 }
 
 TEST_F(Stage22Table, LeavingTheBreadUnsolvedWipesTheSliceAtOnce) {

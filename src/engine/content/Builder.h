@@ -39,7 +39,9 @@ private:
         std::shared_ptr<Mesh> Contact;
         bool CastsShadow = true;
 
-        Matrix ToWorld() const { return Owner ? Owner->WorldMatrix() : Matrix(1); }
+        /// Where its looks are modelled. A part that starts shrunk to nothing along an axis, such as a flame or a
+        /// mark that grows, is modelled at its natural size there.
+        Matrix ToWorld() const;
     };
 
     /// What an entry inherits from those round it.

@@ -56,6 +56,20 @@ void Builder::BeginObject(const Entry& entry, Place& place, Role role) {
     if (placement_ || entry["frame"]) place.Axes = place.Turn.Inverse() * object.Rotation();
 }
 
+Matrix Builder::Body::ToWorld() const {
+    if (!Owner) return Matrix(1);
+    if (IsInvertible(Owner->WorldMatrix())) return Owner->WorldMatrix();
+    Matrix world(1);
+    for (const Object* object = Owner; object; object = object->Parent()) {
+        Pose pose = object->LocalPose();
+        for (int axis = 0; axis < 3; ++axis) {
+            if (pose.Scale[axis] == 0) pose.Scale[axis] = 1;
+        }
+        world = pose.ToMatrix() * world;
+    }
+    return world;
+}
+
 void Builder::ApplyFrame(const Entry& entry, Object& object, Place& place) {
     const Field frame = entry["frame"];
     frame.Allow(

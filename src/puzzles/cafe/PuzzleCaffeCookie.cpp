@@ -34,6 +34,8 @@ constexpr float FrontDoorRate = 6;
 constexpr Quaternion BackDoorTargetRot{-0.09633125f, 0.7005143f, 0.7005143f, 0.09633116f};
 constexpr float BackDoorRate = 2;
 constexpr float CheckWait = 1.5f;
+/// How long the back door swings before the strawberry behind it takes taps: by then it stands well open.
+constexpr float BackDoorSwingSeconds = 1;
 
 constexpr Quaternion LeftDoorOpenRot{0.7064338f, 0.03084369f, 0.03084345f, -0.7064337f};
 constexpr Quaternion RightDoorOpenRot{-0.4777145f, 0.5213337f, 0.5213338f, 0.4777144f};
@@ -101,6 +103,8 @@ void PuzzleCaffeCookie::Restore() {
     const bool opened = GetHiddenItem[3];
     BackDoor.Set(opened);
     Puzzle.SetCleared(opened);
+    // Behind the shut door the strawberry takes no taps, even while the door's own collider is off.
+    SetTouchable(*HiddenItem[3], opened);
     RestoreDough(GetHiddenItem[4]);
     wheat[1]->SetActive(false);
 }
@@ -305,7 +309,10 @@ Routine PuzzleCaffeCookie::CheckAnswer() {
     SetTouchable(BackDoor.Part, false);
     co_await Seconds(CheckWait);
     Puzzle.SetCleared(true);
+    BackDoor.IsOpen = true;
     PlaySound(BackDoor.Part);
+    co_await Seconds(BackDoorSwingSeconds);
+    SetTouchable(*HiddenItem[3], true);
 }
 
 }  // namespace Pellmire

@@ -21,14 +21,22 @@ constexpr float CandleCheckWait = 0.5f, GiftOpenWait = 1.5f;
 // A flame swells to its largest, then breathes between these two sizes; blown out it shrinks away fast.
 constexpr float FlameLargest = 0.5f, FlameSmallest = 0.4f;
 constexpr float FlameGrow = 1, FlameBreathe = 0.3f, FlameDie = 2;
+/// A tapped candle's hop, in the cake's units and seconds.
+constexpr float CandleHopHeight = 0.02f, CandleHopSeconds = 0.3f;
 
 /// The jars' numbers add up to the sum that a mark shows: the marks in the slice's order.
 constexpr std::array<int, PuzzleCakeTable::MarkTotal> MarkSums{4, 16, 6, 3, 13, 7, 15, 12, 14, 2, 10, 5, 1, 9, 11};
 constexpr std::array<int, PuzzleCakeTable::JamTotal> JamNumbers{1, 2, 4, 9};
 constexpr float KnifeSpeed = 0.2f, KnifeRate = 3, MarkWiden = 3;
 constexpr float JarLock = 1, LoafLock = 3;
+/// How far a spent jar stands lifted, in the tray's units, and how fast it goes.
+constexpr float JarLiftHeight = 0.03f, JarLiftSpeed = 0.15f;
 /// A mark that shows nothing: it widens along x.
 constexpr Vector3 MarkHidden{0, 1, 1};
+
+Slider LiftOf(Object& jar) {
+    return {.Part = jar, .Target = jar.LocalPosition() + Vector3(0, JarLiftHeight, 0), .Speed = JarLiftSpeed};
+}
 
 }  // namespace
 
@@ -39,6 +47,9 @@ PuzzleCakeTable::PuzzleCakeTable(Object& room, int stage)
       Gift(TeatableCake.Child("Gift")),
       GiftTop{.Part = Gift.Child("Top"), .Target = GiftTopTargetPos, .Speed = GiftTopSpeed},
       Candle(Parts<CandleTotal>("TeatableCake/")),
+      CandleHop(Parts<CandleTotal>(
+          "TeatableCake/",
+          [](Object& candle) { return Hop{.Part = candle, .Height = CandleHopHeight, .Seconds = CandleHopSeconds}; })),
       Light(Parts<CandleTotal>("TeatableCake/", [](Object& candle) { return &candle.Child("Fire"); })),
       TeatableCakePuzzle(*this, {.Pose = CakeView, .Entry = &TeatableCake, .Inner = {Candle.begin(), Candle.end()}}),
       BreadTray(Part("BreadTray")),
@@ -48,6 +59,7 @@ PuzzleCakeTable::PuzzleCakeTable(Object& room, int stage)
       HiddenBread(*HiddenItem[4]),
       Jams{&BreadTray.Child(JamNumbers[0]), &BreadTray.Child(JamNumbers[1]), &BreadTray.Child(JamNumbers[2]),
            &BreadTray.Child(JamNumbers[3])},
+      JarLift{LiftOf(*Jams[0]), LiftOf(*Jams[1]), LiftOf(*Jams[2]), LiftOf(*Jams[3])},
       BreadPuzzle(*this,
                   {.Pose = BreadView, .Entry = &BreadTray, .Inner = {Jams[0], Jams[1], Jams[2], Jams[3], &MainBread}}) {
     for (int mark = 0; mark < MarkTotal; ++mark) BreadJam[mark] = &Bread.Child(MarkSums[mark]);
@@ -59,6 +71,7 @@ PuzzleCakeTable::PuzzleCakeTable(Object& room, int stage)
 void PuzzleCakeTable::Restore() {
     // The cup is not put down: it sinks back from wherever it is.
     Cup.Drop();
+    for (Slider& jar : JarLift) jar.Set(false);
     RestoreCake(GetHiddenItem[3]);
     RestoreBread(GetHiddenItem[4]);
 }
@@ -66,6 +79,7 @@ void PuzzleCakeTable::Restore() {
 void PuzzleCakeTable::RestoreCake(bool found) {
     SetTouchable(*HiddenItem[3], false);
     for (int i = 0; i < CandleTotal; ++i) {
+        CandleHop[i].Stop();
         CandleOn[i] = false;
         LightScale[i] = 0;
         LightScaleUp[i] = true;
@@ -91,6 +105,7 @@ void PuzzleCakeTable::RestoreBread(bool found) {
 
 void PuzzleCakeTable::WipeSlice() {
     NowJam = 0;
+    for (Slider& jar : JarLift) jar.IsOut = false;
     for (Object* mark : BreadJam) mark->SetLocalScale(MarkHidden);
     SetTouchable(Jams, BreadPuzzle.IsOpen());
 }
@@ -112,11 +127,28 @@ void PuzzleCakeTable::TapCandle(const Object& hit) {
     for (int i = 0; i < CandleTotal; ++i) {
         if (!TeatableCakePuzzle.Takes(hit) || &hit != Candle[i]) continue;
         CandleOn[i] = !CandleOn[i];
+        CandleHop[i].Start();
         if (CandleOn[i]) {
             LightScaleUp[i] = true;
             PlaySound(hit);
         }
+        SayIfWrong();
         StartRoutine(CheckCandle());
+    }
+}
+
+void PuzzleCakeTable::SayIfWrong() {
+    int burning = 0;
+    bool right = true;
+    for (int i = 0; i < CandleTotal; ++i) {
+        burning += CandleOn[i];
+        right = right && CandleOn[i] == (i == FirstCandle || i == SecondCandle);
+    }
+    // A single candle may yet become the date.
+    if (right || burning < 2) return;
+    PlaySound(TeatableCake);
+    for (int i = 0; i < CandleTotal; ++i) {
+        if (CandleOn[i]) CandleHop[i].Start();
     }
 }
 
@@ -128,8 +160,9 @@ void PuzzleCakeTable::TapBread(const Object& hit) {
         PlaySound(Knife);
         KnifeMove = 2;
         NowJam += JamNumbers[i];
-        // Each jar counts once until the slice is wiped.
+        // Each jar counts once until the slice is wiped, and stands lifted meanwhile.
         SetTouchable(*Jams[i], false);
+        JarLift[i].IsOut = true;
         for (Object* mark : BreadJam) mark->SetLocalScale(MarkHidden);
     }
     if (&hit == &MainBread) {
@@ -148,6 +181,8 @@ void PuzzleCakeTable::PuzzleOut() {
 void PuzzleCakeTable::Animate() {
     if (Cup.Step()) PlaySound(Cup.Motion.Part);
     MoveFlames();
+    for (Hop& candle : CandleHop) candle.Step();
+    for (Slider& jar : JarLift) jar.Step();
     if (GiftTop.IsOut) GiftTop.Step();
     if (BreadPuzzle.IsOpen() && !BreadPuzzle.IsCleared()) MoveKnife();
 }
@@ -191,6 +226,8 @@ void PuzzleCakeTable::MoveKnife() {
                 BreadPuzzle.SetCleared(true);
                 Bread.SetActive(false);
                 HiddenBread.SetActive(true);
+                // Their work done, the jars are put down.
+                for (Slider& jar : JarLift) jar.IsOut = false;
             }
             break;
         }

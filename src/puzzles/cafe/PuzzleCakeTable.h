@@ -6,6 +6,7 @@
 #include <array>
 
 #include "core/StageController.h"
+#include "puzzles/mechanisms/Hop.h"
 #include "puzzles/mechanisms/Slider.h"
 #include "puzzles/mechanisms/TimedLift.h"
 
@@ -31,6 +32,8 @@ private:
     void RestoreCake(bool found);
     void RestoreBread(bool found);
     void TapCandle(const Object& hit);
+    /// A set of two or more burning candles that is not the card's date: the cake says so, and does nothing else.
+    void SayIfWrong();
     void TapBread(const Object& hit);
     void MoveFlames();
     void MoveKnife();
@@ -46,6 +49,8 @@ private:
     Object& Gift;
     Slider GiftTop;
     std::array<Object*, CandleTotal> Candle;
+    /// Each candle hops at its tap, lit or blown out.
+    std::array<Hop, CandleTotal> CandleHop;
     std::array<Object*, CandleTotal> Light;
     std::array<bool, CandleTotal> LightScaleUp{};
     std::array<float, CandleTotal> LightScale{};
@@ -59,6 +64,8 @@ private:
     Object& Bread;
     Object& HiddenBread;
     std::array<Object*, JamTotal> Jams;
+    /// A spent jar stands lifted until the slice is wiped.
+    std::array<Slider, JamTotal> JarLift;
     std::array<Object*, MarkTotal> BreadJam;
     bool CanTouchJam = true;
     int NowJam = 0;
