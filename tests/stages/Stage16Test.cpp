@@ -82,7 +82,8 @@ protected:
     Vector2 OnHand(int hand, float along, float aside = 0) {
         const Object& part = player.Part("WallClock/Door/" + std::to_string(hand));
         const Matrix& world = part.WorldMatrix();
-        const Vector3 point = part.Position() + Normalized(Vector3(world[1])) * along + Normalized(Vector3(world[0])) * aside;
+        const Vector3 point =
+            part.Position() + Normalized(Vector3(world[1])) * along + Normalized(Vector3(world[0])) * aside;
         return Vector2(InputManager::instance->MainCamera->WorldToScreenPoint(point));
     }
 
@@ -225,7 +226,8 @@ TEST_F(Stage16Clock, AHandThatIsStillTurningIgnoresATap) {
     EXPECT_EQ(std::ranges::count(player.Sounds, "clock-hand"), 1);
 }
 
-class Stage16ClockHands : public Stage16Room, public testing::WithParamInterface<std::tuple<int, float, const char*>> {};
+class Stage16ClockHands : public Stage16Room,
+                          public testing::WithParamInterface<std::tuple<int, float, const char*>> {};
 
 TEST_P(Stage16ClockHands, EachHandTakesATapAnywhereAlongIt) {
     const auto [hand, along, time] = GetParam();
