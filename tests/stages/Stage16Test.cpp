@@ -4,6 +4,9 @@
 #include <cmath>
 
 #include "core/HiddenObject.h"
+#include "core/InputManager.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/Camera.h"
 #include "support/Player.h"
 
 namespace Pellmire {
@@ -73,6 +76,25 @@ protected:
     void TapHands(std::string_view hands) { player.TapEach("WallClock/Door/#", hands, 0.8f); }
 
     bool IsParked(int slot) { return player.Item(slot).LocalPosition() == HiddenObject::ParkingPosition; }
+
+    /// Where a point of a hand is on the screen: this far in world units from the middle of the face along the hand,
+    /// and aside to its right.
+    Vector2 OnHand(int hand, float along, float aside = 0) {
+        const Object& part = player.Part("WallClock/Door/" + std::to_string(hand));
+        const Matrix& world = part.WorldMatrix();
+        const Vector3 point =
+            part.Position() + Normalized(Vector3(world[1])) * along + Normalized(Vector3(world[0])) * aside;
+        return Vector2(InputManager::instance->MainCamera->WorldToScreenPoint(point));
+    }
+
+    /// Whether the object is on the screen as the camera now stands, and nothing hides the middle of it.
+    bool InSight(const Object& target) {
+        const Vector2 point(InputManager::instance->MainCamera->WorldToScreenPoint(target.Position()));
+        const Screen& screen = player.GetScene().GetScreen();
+        if (point.x < 0 || point.x > Screen::Width || point.y < 0 || point.y > screen.Height) return false;
+        const auto hit = Raycast(player.GetScene(), InputManager::instance->MainCamera->ScreenPointToRay(point));
+        return hit && hit->Target == &target;
+    }
 
     Player player;
 };
@@ -149,6 +171,14 @@ TEST_F(Stage16Calendar, ARestartWhileTheDateIsCheckedLeavesTheCardIn) {
     EXPECT_EQ(player.State(), CurrentState::InPuzzle);
 }
 
+TEST_F(Stage16Calendar, TheCameraComesBackToWatchTheCardRise) {
+    player.Tap("WallCalendar");
+    TapWheels(DateTaps);
+    player.Wait(4);
+    player.WaitForRest();
+    EXPECT_TRUE(InSight(player.Item(4)));
+}
+
 TEST_F(Stage16Calendar, AFoundCardStaysOutOfSight) {
     player.Tap("WallCalendar");
     TapWheels(DateTaps);
@@ -196,6 +226,35 @@ TEST_F(Stage16Clock, AHandThatIsStillTurningIgnoresATap) {
     EXPECT_EQ(std::ranges::count(player.Sounds, "clock-hand"), 1);
 }
 
+class Stage16ClockHands : public Stage16Room,
+                          public testing::WithParamInterface<std::tuple<int, float, const char*>> {};
+
+TEST_P(Stage16ClockHands, EachHandTakesATapAnywhereAlongIt) {
+    const auto [hand, along, time] = GetParam();
+    player.Tap("WallClock");
+    player.WaitForRest();
+    player.TapAt(OnHand(hand, along));
+    EXPECT_EQ(Time(), time);
+}
+
+// The hour hand reaches 1.7 from the middle, the minute hand 3.1.
+INSTANTIATE_TEST_SUITE_P(NearTheMiddleHalfwayAndAtTheTip, Stage16ClockHands,
+                         testing::Values(std::tuple{0, 0.5f, "4:0"}, std::tuple{0, 1.5f, "4:0"},
+                                         std::tuple{1, 1.0f, "3:5"}, std::tuple{1, 1.6f, "3:5"},
+                                         std::tuple{1, 2.9f, "3:5"}));
+
+TEST_F(Stage16Clock, WhereTheHandsCrossTheHourHandTakesTheTapAndTheMinuteHandBeyondIt) {
+    player.Tap("WallClock");
+    TapHands("000000000");
+    ASSERT_EQ(Time(), "12:0");
+    player.TapAt(OnHand(1, 1));
+    EXPECT_EQ(Time(), "1:0");
+    TapHands("00000000000");
+    ASSERT_EQ(Time(), "12:0");
+    player.TapAt(OnHand(1, 2.6f));
+    EXPECT_EQ(Time(), "12:5");
+}
+
 TEST_F(Stage16Clock, TenPastTenSwingsTheFaceOpenOnce) {
     player.Tap("WallClock");
     TapHands("0000000");
@@ -206,6 +265,15 @@ TEST_F(Stage16Clock, TenPastTenSwingsTheFaceOpenOnce) {
     EXPECT_EQ(std::ranges::count(player.Sounds, "clock-face"), 1);
     EXPECT_FALSE(player.CanReach("WallClock"));
     player.Find(3);
+}
+
+TEST_F(Stage16Clock, TheCameraComesBackToWatchTheFaceSwingOpen) {
+    player.Tap("WallClock");
+    TapHands("000000011");
+    EXPECT_EQ(std::ranges::count(player.Sounds, "right"), 1);
+    player.Wait(3);
+    player.WaitForRest();
+    EXPECT_TRUE(InSight(player.Item(3)));
 }
 
 TEST_F(Stage16Clock, ARestartWhileTheTimeIsCheckedKeepsTheFaceShut) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "core/InputManager.h"
+#include "engine/scene/Camera.h"
 #include "walkthroughs/Stage26.h"
 
 namespace Pellmire {
@@ -146,10 +148,12 @@ TEST_F(Stage26Drawer, TheKeyFliesIntoTheLockOnceAndThenTheDrawerOpens) {
 
     player.Tap("BackPlate0");
     player.Wait(1.5f);
-    player.Tap("SlideBox/Key1");
     // The camera goes to the drawer once, and a tap on the key on its way changes nothing.
+    const Vector2 key = player.Aim("SlideBox/Key1");
+    player.TapAt(key);
+    player.Wait(0.1f);
+    player.TapAt(key);
     EXPECT_TRUE(ShotDuring(2.5f));
-    player.Tap("SlideBox/Key1");
     EXPECT_FALSE(ShotDuring(3));
     EXPECT_EQ(Count("puff"), 2);
     EXPECT_EQ(Count("key-turn"), 1);
@@ -171,12 +175,28 @@ protected:
     Stage26DrawerFound() : Stage26Room(WithFinds("00010")) {}
 };
 
+class Stage26DrawerFront : public Stage26Room, public testing::WithParamInterface<float> {};
+
+TEST_P(Stage26DrawerFront, OnceTheKeyHasTurnedATapOnItOrBesideItOpensTheDrawer) {
+    TurnTheKey(player);
+    player.WaitForRest();
+    const Vector2 key(InputManager::instance->MainCamera->WorldToScreenPoint(player.Part("SlideBox/Key1").Position()));
+    player.TapAt(key + Vector2(GetParam(), 0));
+    player.Wait(1.5f);
+    EXPECT_NEAR(DrawerY(), -0.275f, 1e-5f);
+}
+
+// In pixels from the key, as the camera stands after its flight to the lock.
+INSTANTIATE_TEST_SUITE_P(TheKeyAndTheFrontOnEitherSide, Stage26DrawerFront, testing::Values(0.0f, -110.0f, 110.0f));
+
 TEST_F(Stage26DrawerFound, AFindInTheDrawerLeavesItOpenWithTheKeyTurnedAndNoShot) {
     EXPECT_NEAR(DrawerY(), -0.275f, 1e-5f);
     Object& key = player.Part("SlideBox/Key1");
     EXPECT_NEAR(key.LocalPosition().y, -0.1578f, 1e-5f);
     EXPECT_LT(Angle(key.LocalRotation(), Quaternion::Euler({90, -90, 0})), 0.1f);
-    player.Tap(key);
+    // A tap on it goes through to the open drawer, which takes no more.
+    EXPECT_FALSE(player.CanReach(key));
+    player.Tap("SlideBox");
     EXPECT_FALSE(ShotDuring(4));
     player.Find(Coins);
 }

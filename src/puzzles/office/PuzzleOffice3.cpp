@@ -8,6 +8,10 @@ namespace {
 constexpr CameraPose CalendarView{
     {-12.70685f, 14.7f, 3.852364f}, {-0.1819698f, 0.6868832f, -0.1840498f, -0.6791202f}, -36};
 constexpr CameraPose ClockView{{9.9299f, 0, 12.59505f}, {0.2588191f, 0, 0, 0.9659259f}, -68};
+/// Once a puzzle is solved, the camera comes back from its view to watch what it opens: the calendar from behind the
+/// partition as its card rises, the clock face on as it swings open.
+constexpr CameraPose CalendarShot{{-19, 0, -9}, {0.0990458f, -0.8923991f, 0.2391176f, 0.3696438f}, -115};
+constexpr CameraPose ClockShot{{20, 0, -5}, {0.2391176f, 0.3696438f, -0.0990458f, 0.8923991f}, -90};
 
 constexpr Quaternion PhotoFrameTiltedRot{0.1403413f, -0.3560212f, 0.3388133f, -0.8595108f};
 constexpr float PhotoFrameRate = 3;
@@ -169,10 +173,12 @@ Routine PuzzleOffice3::CalendarPuzzleCheck() {
     CalendarPuzzle.SetCleared(true);
     WallCalendarCard.IsOut = true;
     PlaySound(WallCalendarCard.Part);
+    Reveal(CalendarShot);
 }
 
 Routine PuzzleOffice3::ClockPuzzleCheck() {
     co_await Seconds(0.5f);
+    PlaySound(WallClock);
     WallClockPuzzle.Leave();
     SetTouchable(WallClock, false);
     co_await Seconds(1.5f);
@@ -180,6 +186,7 @@ Routine PuzzleOffice3::ClockPuzzleCheck() {
     WallClockPuzzle.SetCleared(true);
     Door.IsOpen = true;
     PlaySound(Door.Part);
+    Reveal(ClockShot);
 }
 
 }  // namespace Pellmire

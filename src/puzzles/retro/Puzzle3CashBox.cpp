@@ -56,6 +56,8 @@ void Puzzle3CashBox::Restore() {
     const bool drawerEmptied = GetHiddenItem[2] || GetHiddenItem[3];
     SlideBox.Set(drawerEmptied);
     CanOpenSlideBox = drawerEmptied;
+    // A key turned in its lock lets a tap through to the drawer's front, which it stands in.
+    SetTouchable(KeyChain.Jump.Part, !drawerEmptied);
     if (drawerEmptied) {
         KeyChain.SetTurned();
         KeyChain.Jump.Part.SetLocalRotation(Quaternion::Euler(KeyRestoredEuler));
@@ -121,7 +123,10 @@ Routine Puzzle3CashBox::CheckAnswer() {
 
 void Puzzle3CashBox::Animate() {
     for (Hinge& plate : BackPlate) plate.Step();
-    if (KeyChain.Step()) CanOpenSlideBox = true;
+    if (KeyChain.Step()) {
+        CanOpenSlideBox = true;
+        SetTouchable(KeyChain.Jump.Part, false);
+    }
     if (SlideBoxOpen) SlideBox.Step();
 }
 
