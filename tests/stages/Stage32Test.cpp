@@ -73,6 +73,31 @@ TEST_F(Stage32Car, TheDoorsStayShutUntilTheKeyHasTurnedInItsLock) {
     EXPECT_FALSE(IsOpen(player, 2));
 }
 
+TEST_F(Stage32Car, WhatIsLockedRattlesAtATapAndSettlesWhereItStood) {
+    // Before the key a door only shakes in its frame; the locked crate shakes its padlock, from the lid or the box.
+    for (const std::string& part : {Door(3), Lid, std::string("Trip_Car/Trip_Crate")}) {
+        SCOPED_TRACE(part);
+        const std::string shaken = part.starts_with("Trip_Car/Door") ? part : Lid + "/Lock";
+        const Quaternion rest = player.Part(shaken).LocalRotation();
+        player.Sounds.clear();
+        player.Tap(part);
+        player.Wait(0.1f);
+        EXPECT_THAT(player.Sounds, Contains("latch"));
+        EXPECT_GT(Angle(rest, player.Part(shaken).LocalRotation()), 0.5f);
+        player.Wait(1);
+        EXPECT_EQ(player.Part(shaken).LocalRotation(), rest);
+        EXPECT_FALSE(IsOpen(player, 3));
+        EXPECT_FALSE(Unlocked());
+    }
+    // Once the crate is open to the doors, its lid opens instead of rattling.
+    TurnTheKey(player);
+    SetDoors(player, PlanDoors);
+    player.Sounds.clear();
+    player.Tap(Lid);
+    EXPECT_THAT(player.Sounds, Not(Contains("latch")));
+    EXPECT_THAT(player.Sounds, Contains("wood-creak"));
+}
+
 TEST_F(Stage32Car, TheCrateOpensOnlyForExactlyThePlannedDoorsAndStaysUnlocked) {
     TurnTheKey(player);
     std::array<bool, 8> oneTooMany = PlanDoors;

@@ -34,6 +34,8 @@ constexpr std::array<bool, 8> CrateDoors{false, false, true, true, true, false, 
 
 constexpr Quaternion CrateLidOpened{-0.4284798f, 0.339037f, 0.1774817f, 0.8185105f};
 constexpr float CrateLidRate = 3;
+/// A locked door shakes about its hinge, the padlock about the hasp's pin.
+constexpr float DoorRattleDegrees = 2.5f, LockRattleDegrees = 16;
 
 /// The rack seen from straight above, its front at the top.
 constexpr CameraPose RackPose{{3, 0, 3}, {-0.2705979f, 0.6532816f, -0.6532816f, -0.2705979f}, -204};
@@ -69,10 +71,14 @@ Puzzle9TripCar::Puzzle9TripCar(Object& room, int stage)
                .Turned = KeyTurnedRot,
                .Shot = KeyShot},
       Door(Parts<8>("Trip_Car/Door", [](Object& door) { return Hinge{.Part = door, .Rate = DoorRate}; })),
+      DoorRattle(Parts<8>("Trip_Car/Door",
+                          [](Object& door) { return Rattle{.Part = door, .Axis = {0, 0, 1}, .Degrees = DoorRattleDegrees}; })),
+      Locked(Part("Trip_Car/Locked")),
       Trip_Crate(Part("Trip_Car/Trip_Crate")),
       Trip_CrateLid{.Part = Trip_Crate.Child("Trip_CrateLid"), .Opened = CrateLidOpened, .Rate = CrateLidRate},
       Lock(Trip_CrateLid.Part.Child("Lock")),
       Open(Trip_CrateLid.Part.Child("Open")),
+      LockRattle{.Part = Lock, .Axis = {0, 0, 1}, .Degrees = LockRattleDegrees},
       Trip_CarPuzzle(Part("Trip_Car/Trip_CarPuzzle")),
       Carrier(FindCarriers()),
       CarrierUp(ChildOfEach(Carrier, "+")),
@@ -100,7 +106,9 @@ std::vector<Object*> Puzzle9TripCar::Handles() const {
 
 void Puzzle9TripCar::Restore() {
     // The doors before the key that hangs on the first of them.
+    for (Rattle& rattle : DoorRattle) rattle.Stop();
     for (Hinge& door : Door) door.Set(false);
+    LockRattle.Stop();
 
     CanOpenDoor = GetHiddenItem[1] || GetHiddenItem[CrateSlot] || GetHiddenItem[4];
     if (CanOpenDoor) {
@@ -139,12 +147,28 @@ void Puzzle9TripCar::OnTap(Object& hit) {
         KeyChain.Start();
         SetTouchable(hit, false);
     }
-    if (CanOpenDoor) TapDoors(hit);
-    if (Trip_CrateClear && !Trip_CrateOpen && &hit == &Trip_CrateLid.Part) {
+    if (CanOpenDoor) {
+        TapDoors(hit);
+    } else {
+        RattleIfHit(hit);
+    }
+    const bool onCrate = &hit == &Trip_CrateLid.Part || &hit == &Trip_Crate;
+    if (!Trip_CrateClear && onCrate) {
+        LockRattle.Start();
+        PlaySound(Locked);
+    } else if (Trip_CrateClear && !Trip_CrateOpen && &hit == &Trip_CrateLid.Part) {
         Trip_CrateOpen = true;
         PlaySound(hit);
     }
     TapCarPark(hit);
+}
+
+void Puzzle9TripCar::RattleIfHit(const Object& hit) {
+    for (Rattle& rattle : DoorRattle) {
+        if (&hit != &rattle.Part) continue;
+        rattle.Start();
+        PlaySound(Locked);
+    }
 }
 
 void Puzzle9TripCar::TapDoors(const Object& hit) {
@@ -192,7 +216,10 @@ void Puzzle9TripCar::Animate() {
     if (KeyChain.Step()) CanOpenDoor = true;
     if (CanOpenDoor) {
         for (Hinge& door : Door) door.Step();
+    } else {
+        for (Rattle& rattle : DoorRattle) rattle.Step();
     }
+    LockRattle.Step();
     if (Trip_CrateOpen) Trip_CrateLid.Step();
     MoveCarriers();
 }

@@ -1,7 +1,7 @@
 // The camping car. Its key lies on the back porch: a tap sends it into the lock of the driver's door, and from then
 // on the car's eight doors open and shut at a tap. The crate beside the car unlocks when exactly the doors that its
 // lid's plan shows open stand open, and its lid then opens. On the roof rack the luggage slides on a grid of 4 by 7
-// cells, and the surfboard, which is object 3, must be brought off the back.
+// cells, and the surfboard, which is object 3, must be brought off the back. Whatever is still locked rattles at a tap.
 #pragma once
 
 #include <array>
@@ -10,6 +10,7 @@
 #include "core/StageController.h"
 #include "puzzles/mechanisms/Hinge.h"
 #include "puzzles/mechanisms/KeyTeleport.h"
+#include "puzzles/mechanisms/Rattle.h"
 #include "puzzles/travel/CarPark.h"
 
 namespace Pellmire {
@@ -29,6 +30,8 @@ private:
     std::array<Object*, CarPark::Pieces> FindCarriers() const;
     /// Every piece's two handles.
     std::vector<Object*> Handles() const;
+    /// Before the key, a tapped door shakes and sounds locked.
+    void RattleIfHit(const Object& hit);
     void TapDoors(const Object& hit);
     void TapCarPark(const Object& hit);
     void MoveCarrier(int carrier, bool up);
@@ -41,12 +44,18 @@ private:
     /// The key has turned in its lock.
     bool CanOpenDoor = false;
     std::array<Hinge, 8> Door;
+    /// Before the key, a tapped door shakes in its frame.
+    std::array<Rattle, 8> DoorRattle;
+    /// Plays the sound of a locked door or of the shut padlock.
+    Object& Locked;
 
     // The crate, its padlock shut and open, and its lid.
     Object& Trip_Crate;
     Hinge Trip_CrateLid;
     Object& Lock;
     Object& Open;
+    /// A tap on the locked crate shakes its padlock on the hasp.
+    Rattle LockRattle;
     /// Unlocked by the doors, whatever they do later.
     bool Trip_CrateClear = false;
     /// The lid is opening or open.
