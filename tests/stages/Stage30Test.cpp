@@ -1,7 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <algorithm>
-
 #include "core/HiddenObject.h"
 #include "walkthroughs/Stage30.h"
 
@@ -101,14 +99,11 @@ TEST_F(Stage30Camp, OnlyANeedleHeldStrictlyInsideTheTentsSectorOpensTheCompass) 
     for (const Case test : {Case{110, false}, Case{117, true}, Case{123, true}, Case{130, false}, Case{300, false}}) {
         SCOPED_TRACE(test.Degrees);
         player.Restart();
-        player.Sounds.clear();
         LookAtTheCompass(player);
         StopTheNeedle(player, test.Degrees);
         player.Wait(1.1f);
         EXPECT_EQ(player.State(), CurrentState::InPuzzle);
         player.Wait(0.5f);
-        // Only a hold off the tent buzzes.
-        EXPECT_EQ(std::ranges::count(player.Sounds, "wrong"), test.Opens ? 0 : 1);
         if (test.Opens) {
             EXPECT_THAT(player.Sounds, Contains("clock-face"));
             // The view closes by itself 1.5 s after the check, with the face swung aside.
@@ -134,19 +129,8 @@ TEST_F(Stage30Camp, AShortPressOnlyPausesTheNeedleAndTheNextHoldIsCheckedAgain) 
     EXPECT_GT(std::abs(NeedleDegrees(player) - released), 40);
     EXPECT_GT(FaceToOpen(), 120);
 
-    // A hold in the wrong place shakes the needle under the finger, settles it where it was stopped, and opens
-    // nothing; the player may try again at once.
-    const Vector2 point = player.Aim(Compass);
-    player.WaitUntil([&] { return std::abs(NeedleDegrees(player) - 200) < 1.5f; }, "the needle to come round", 8);
-    player.TouchDown(point);
-    player.Hold(0.15f);
-    const float stopped = NeedleDegrees(player);
-    player.Hold(0.25f);
-    EXPECT_GT(std::abs(NeedleDegrees(player) - stopped), 1);
-    player.Hold(0.5f);
-    EXPECT_NEAR(NeedleDegrees(player), stopped, 0.01f);
-    player.Lift();
-    EXPECT_THAT(player.Sounds, Contains("wrong"));
+    // A hold in the wrong place gives nothing, and the player may try again at once.
+    StopTheNeedle(player, 200);
     player.Wait(2);
     EXPECT_EQ(player.State(), CurrentState::InPuzzle);
     EXPECT_GT(FaceToOpen(), 120);

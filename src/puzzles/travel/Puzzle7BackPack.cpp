@@ -1,8 +1,5 @@
 #include "puzzles/travel/Puzzle7BackPack.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "puzzles/mechanisms/Part.h"
 
 namespace Pellmire {
@@ -46,9 +43,6 @@ constexpr float TentFrom = 115, TentTo = 125;
 /// Where a solved needle is left.
 constexpr float SolvedDegrees = 120;
 constexpr float OpenedSeconds = 1.5f;
-/// A needle held off the tent shakes where it stands, and settles within this time.
-constexpr float ShakeSeconds = 0.5f;
-constexpr float ShakeDegrees = 7, ShakeRadiansPerSecond = 45;
 /// The view's flag outlasts the exit by this much.
 constexpr float OutcheckSeconds = 0.001f;
 
@@ -80,7 +74,6 @@ Puzzle7BackPack::Puzzle7BackPack(Object& room, int stage)
                   .Linear = true},
       CompassMagnet(Part("Trip_Compass/Trip_CompassDoor/Trip_Magnet")),
       CompassLeaf(*HiddenItem[CompassSlot]),
-      Buzzer(Part("Trip_Compass/Buzzer")),
       // The case is both what is tapped to go in and what the finger holds inside, so the view leaves its collider be.
       CompassView(*this, {.Pose = CompassPose}) {
     for (std::size_t pocket = 0; pocket < Pocket.size(); ++pocket) Pocket[pocket].Opened = PocketTargetRot[pocket];
@@ -100,7 +93,6 @@ void Puzzle7BackPack::Restore() {
 
     CompassZoom = CompassStop = CheckCompass = false;
     CompassStopWaitingTime = 0;
-    ShakeLeft = 0;
     CompassOpen = GetHiddenItem[CompassSlot];
     CompassDoor.Set(CompassOpen);
     MagnetDegrees = CompassOpen ? SolvedDegrees : 0;
@@ -128,8 +120,6 @@ void Puzzle7BackPack::OnTap(Object& hit) {
         // The finger comes up off the case, and lets the needle go.
         CompassStop = CheckCompass = false;
         CompassStopWaitingTime = 0;
-        ShakeLeft = 0;
-        ShowNeedle();
         return;
     }
     // The top lid drops shut as the player turns to the compass; what it holds keeps its collider as it was.
@@ -193,10 +183,7 @@ void Puzzle7BackPack::AnimateCompass() {
     if (!CompassZoom) return;
 
     if (CompassStop) {
-        if (CheckCompass) {
-            ShakeNeedle();
-            return;
-        }
+        if (CheckCompass) return;
         CompassStopWaitingTime += FrameTime;
         if (CompassStopWaitingTime > HoldSeconds) {
             CheckCompass = true;
@@ -215,15 +202,8 @@ void Puzzle7BackPack::AnimateCompass() {
     }
 }
 
-void Puzzle7BackPack::ShowNeedle(float offset) {
-    CompassMagnet.SetLocalRotation(Quaternion::AngleAxis(MagnetDegrees + offset, {0, 0, 1}));
-}
-
-void Puzzle7BackPack::ShakeNeedle() {
-    if (ShakeLeft <= 0) return;
-    ShakeLeft = std::max(ShakeLeft - FrameTime, 0.0f);
-    const float settle = ShakeLeft / ShakeSeconds;
-    ShowNeedle(ShakeDegrees * settle * std::sin((ShakeSeconds - ShakeLeft) * ShakeRadiansPerSecond));
+void Puzzle7BackPack::ShowNeedle() {
+    CompassMagnet.SetLocalRotation(Quaternion::AngleAxis(MagnetDegrees, {0, 0, 1}));
 }
 
 Routine Puzzle7BackPack::PotSound() {
@@ -232,12 +212,7 @@ Routine Puzzle7BackPack::PotSound() {
 }
 
 Routine Puzzle7BackPack::CheckCompassAnswer() {
-    if (!(TentFrom < MagnetDegrees && MagnetDegrees < TentTo)) {
-        // Wrong: a buzz, and the needle shakes under the finger; it still goes round again once the finger lifts.
-        PlaySound(Buzzer);
-        ShakeLeft = ShakeSeconds;
-        co_return;
-    }
+    if (!(TentFrom < MagnetDegrees && MagnetDegrees < TentTo)) co_return;
     SetTouchable(Compass, false);
     SetTouchable(CompassLeaf, true);
     CompassOpen = CompassDoor.IsOpen = true;
