@@ -83,6 +83,44 @@ TEST_F(Stage24Piano, TheCaughtNoteStaysWhereFindsAreKeptWhenTheViewIsLeft) {
     EXPECT_EQ(player.Item(4).LocalPosition(), HiddenObject::ParkingPosition);
 }
 
+// A player sees the notes, then taps where they were: by then they have risen by most of their height.
+TEST_F(Stage24Piano, ATapWhereTheGoldNoteShowedEarlierInItsRiseCatchesIt) {
+    for (const float lag : {0.3f, 0.6f}) {
+        SCOPED_TRACE(lag);
+        Stage24::PlayTheGoldKey(player);
+        const Vector2 seen = player.Aim(player.Item(4));
+        player.Wait(lag);
+        ASSERT_TRUE(Rises(GoldKey));
+        player.TapAt(seen);
+        player.Wait(0.3f);
+        EXPECT_EQ(player.Score(), "00001");
+        player.LeaveView();
+        player.Restart();
+    }
+}
+
+TEST_F(Stage24Piano, OnceTheGoldNoteHasRisenItsPathTakesNoTap) {
+    Stage24::PlayTheGoldKey(player);
+    const Vector2 seen = player.Aim(player.Item(4));
+    player.Wait(1);
+    player.TapAt(seen);
+    player.Wait(0.3f);
+    EXPECT_EQ(player.Score(), "00000");
+}
+
+TEST_F(Stage24Piano, APressedKeyLightsUntilItsNoteHasRisen) {
+    Stage24::OpenThePiano(player);
+    player.Tap(Key(9));
+    EXPECT_TRUE(Part(Key(9) + "/Lit").IsActive());
+    player.Wait(0.5f);
+    EXPECT_TRUE(Part(Key(9) + "/Lit").IsActive());
+    player.Wait(0.5f);
+    EXPECT_FALSE(Part(Key(9) + "/Lit").IsActive());
+    player.Tap(Key(2));
+    player.LeaveView();
+    EXPECT_FALSE(Part(Key(2) + "/Lit").IsActive());
+}
+
 TEST_F(Stage24Piano, ANoteThatHasRisenCanNoLongerBeCaught) {
     Stage24::PlayTheGoldKey(player);
     player.Wait(1);

@@ -26,6 +26,7 @@ Puzzle1PianoBar::Puzzle1PianoBar(Object& room, int stage)
       BrokenBar(*HiddenItem[0]),
       PianoBar(Parts<KeyCount>("Piano/Key")),
       SoundEffect(Parts<KeyCount>("Piano/Note")),
+      NoteTrail(Part("Piano/NoteTrail")),
       WhiteBarUp(PianoBar[0]->LocalPosition().z),
       BlackBarUp(PianoBar[WhiteCount]->LocalPosition().z),
       NoteStartZ(SoundEffect[0]->LocalPosition().z),
@@ -33,6 +34,7 @@ Puzzle1PianoBar::Puzzle1PianoBar(Object& room, int stage)
       Case{.Part = Part("Case"), .Target = CaseTargetPos, .Speed = CaseSpeed} {
     // Each note rises over its own key.
     for (int key = 0; key < KeyCount; ++key) {
+        KeyLight[key] = &PianoBar[key]->Child("Lit");
         Vector3 position = SoundEffect[key]->LocalPosition();
         position.x = PianoBar[key]->LocalPosition().x;
         SoundEffect[key]->SetLocalPosition(position);
@@ -41,7 +43,8 @@ Puzzle1PianoBar::Puzzle1PianoBar(Object& room, int stage)
 
 void Puzzle1PianoBar::Restore() {
     for (int key = 0; key < KeyCount; ++key) {
-        SoundEffect[key]->SetActive(false);
+        ShowNote(key, false);
+        KeyLight[key]->SetActive(false);
         BarMove[key] = BarDown[key] = SoundMove[key] = false;
     }
     Case.Set(false);
@@ -52,6 +55,7 @@ void Puzzle1PianoBar::PuzzleOut() {
     if (!Puzzle.Leave()) return;
     for (int key = 0; key < KeyCount; ++key) {
         BarDown[key] = BarMove[key] = SoundMove[key] = false;
+        KeyLight[key]->SetActive(false);
         PutAway(key);
     }
 }
@@ -62,9 +66,11 @@ void Puzzle1PianoBar::OnTap(Object& hit) {
     if (!Puzzle.IsOpen()) return;
 
     if (&hit == &BrokenBar) Collect(0);
-    if (&hit == SoundEffect[CaughtKey] && !PuzzleClear) {
+    const bool onGoldNote = &hit == SoundEffect[CaughtKey] || (&hit == &NoteTrail && SoundMove[CaughtKey]);
+    if (onGoldNote && !PuzzleClear) {
         Collect(4);
         SoundMove[CaughtKey] = false;
+        NoteTrail.SetActive(false);
         PuzzleClear = true;
     }
     for (int key = 0; key < KeyCount; ++key) {
@@ -76,7 +82,7 @@ void Puzzle1PianoBar::Play(int key) {
     if (key == CaughtKey && PuzzleClear) return;
     PlaySound(*PianoBar[key]);
     BarMove[key] = true;
-    SoundEffect[key]->SetActive(true);
+    ShowNote(key, true);
     SoundMove[key] = true;
 }
 
@@ -84,6 +90,7 @@ void Puzzle1PianoBar::Animate() {
     for (int key = 0; key < KeyCount; ++key) {
         if (BarMove[key]) PressStep(key);
         if (SoundMove[key]) RiseStep(key);
+        KeyLight[key]->SetActive(BarMove[key] || SoundMove[key]);
     }
     Case.Step();
 }
@@ -108,7 +115,12 @@ void Puzzle1PianoBar::PutAway(int key) {
     Object& note = *SoundEffect[key];
     // A caught note stays where finds are kept.
     if (!(key == CaughtKey && IsFound(4))) note.SetLocalPosition(AtHeight(note, NoteStartZ));
-    note.SetActive(false);
+    ShowNote(key, false);
+}
+
+void Puzzle1PianoBar::ShowNote(int key, bool shown) {
+    SoundEffect[key]->SetActive(shown);
+    if (key == CaughtKey) NoteTrail.SetActive(shown);
 }
 
 }  // namespace Pellmire

@@ -31,11 +31,17 @@ private:
     void RiseStep(int key);
     /// The note goes back down to where it starts, out of sight.
     void PutAway(int key);
+    /// Shows or hides a key's note, and for the gold note the path that takes late taps on it.
+    void ShowNote(int key, bool shown);
 
     Object& Piano;
     Object& BrokenBar;
     std::array<Object*, KeyCount> PianoBar;
     std::array<Object*, KeyCount> SoundEffect;
+    /// The top of each key lights while the key moves or its note rises, so that a press stays readable.
+    std::array<Object*, KeyCount> KeyLight{};
+    /// Where the gold note rises: a tap there that lags behind the note still catches it.
+    Object& NoteTrail;
     /// The key is on its way down and up; it is on its way up; its note rises.
     std::array<bool, KeyCount> BarMove{}, BarDown{}, SoundMove{};
     /// At rest, as the room's file built the keys.
