@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "core/InputManager.h"
+#include "engine/scene/Camera.h"
 #include "walkthroughs/Stage21.h"
 
 namespace Pellmire {
@@ -64,6 +66,22 @@ TEST_P(Stage21Buttons, TheFourSymbolsUnlockTheBackDoorsInAnyOrder) {
 
 // The last tap takes a fifth button back out, which leaves the right four pressed.
 INSTANTIATE_TEST_SUITE_P(Orders, Stage21Buttons, testing::Values("1234", "4321", "612346"));
+
+TEST_F(Stage21Lock, AButtonTappedFromTheRoomOpensTheLocksViewWithoutPressing) {
+    const std::string button = "ShowcaseBody/BackDoor0/Lock/2";
+    // Out of the view the button takes no taps of its own, so the finger goes to where it is seen.
+    player.Aim("ShowcaseBody/BackDoor0");
+    const Vector3 seen = InputManager::instance->MainCamera->WorldToScreenPoint(player.Part(button).Position());
+    player.TapAt({seen.x, seen.y});
+    EXPECT_EQ(player.State(), CurrentState::InPuzzle);
+    player.Wait(1);
+    EXPECT_FALSE(IsShown(button + "/Lit"));
+    // Inside, the same button answers.
+    player.Tap(button);
+    player.Wait(0.5f);
+    EXPECT_TRUE(IsShown(button + "/Lit"));
+    EXPECT_EQ(Count("button-press"), 1);
+}
 
 TEST_F(Stage21Lock, AWrongSetDoesNothingAndAnUnlockedPairOpensOneAtATime) {
     // The four with a fifth: no sound, no reset.
