@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "core/HiddenObject.h"
 #include "core/InputManager.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/Camera.h"
 #include "walkthroughs/Stage21.h"
 
@@ -186,6 +188,22 @@ TEST_F(Stage21Solved, AFoundAnswerStaysGoneAndASolvedScaleIsNotEnteredAgain) {
     player.Wait(1);
     EXPECT_NEAR(BackDoorX(1), -0.059f, 1e-4f);
     EXPECT_EQ(player.State(), CurrentState::Play);
+}
+
+TEST_F(Stage21Doors, TheAppleUnderTheLiftedDishIsFoundThroughTheGlassOnTheLeft) {
+    OpenFrontDoor(player, 1);
+    player.Tap("ShowcaseBody/Plate");
+    player.Wait(0.3f);
+    // From the left of the front, under the dish's rim and through the strip of glass beside the doors: where the
+    // apple shows to a player who has come round to that corner.
+    const Object& apple = player.Part("Apple");
+    const Vector3 low = apple.Position() + Vector3{0, 0.6f, 0};
+    const Vector3 strip = player.Part("ShowcaseBody/StripLeft").Position();
+    const Vector3 onStrip{strip.x, low.y + 1.5f, strip.z};
+    const std::optional<RaycastHit> hit =
+        Raycast(player.GetScene(), Ray{low + 3.0f * (onStrip - low), glm::normalize(low - onStrip)});
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->Target, &apple) << hit->Target->Name();
 }
 
 TEST_F(Stage21Doors, AFrontDoorOpensOnlyWhileTheOtherIsShutAndTheDishSinksBackAfterItsTime) {

@@ -66,11 +66,9 @@ PuzzleShowCase::PuzzleShowCase(Object& room, int stage)
       ButtonLight(
           Parts<ButtonCount>("ShowcaseBody/BackDoor0/Lock/", [](Object& button) { return &button.Child("Lit"); })),
       // From the room a tap on the buttons falls through to the door behind them, which opens the lock's view.
-      BackDoorPuzzle(*this,
-                     {.Pose = BackDoorView,
-                      .Entry = &BackDoor[0].Part,
-                      .Inner = PartsOf(Button),
-                      .EntryDelay = BackDoorDelay}),
+      BackDoorPuzzle(
+          *this,
+          {.Pose = BackDoorView, .Entry = &BackDoor[0].Part, .Inner = PartsOf(Button), .EntryDelay = BackDoorDelay}),
       FrontDoor(
           Parts<2>("ShowcaseBody/FrontDoor", [](Object& part) { return Slider{part, Vector3{}, FrontDoorSpeed}; })),
       ScaleOBJ(Parts<DessertCount>("ShowcaseBody/ScaleOBJ/")),
