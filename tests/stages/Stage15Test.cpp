@@ -86,6 +86,27 @@ TEST_F(Stage15Printer, TheRingRoundTheHandBreathesOnlyWhileATapOnTheHandWouldSca
     EXPECT_FALSE(glow.IsActive());
 }
 
+TEST_F(Stage15Printer, TheFrameRoundTheSheetBreathesOnlyWhileATapOnTheSheetWouldPrintIt) {
+    const Object& glow = player.Part("Scaner/Paper/Glow");
+    ASSERT_TRUE(glow.IsActive());
+    const Vector3 size = glow.LocalScale();
+    player.Wait(0.3f);
+    EXPECT_NE(glow.LocalScale(), size);
+    // Open for a scan, the lid would not print it.
+    player.Tap("Scaner");
+    player.Wait(1.5f);
+    EXPECT_FALSE(glow.IsActive());
+    player.Tap("Scaner");
+    player.Wait(1.5f);
+    EXPECT_TRUE(glow.IsActive());
+    player.Tap("Scaner/Paper");
+    player.Wait(0.1f);
+    EXPECT_FALSE(glow.IsActive());
+    // The sheet that jammed stays in the feeder, and a tap on it would not print it again.
+    player.Wait(5);
+    EXPECT_FALSE(glow.IsActive());
+}
+
 TEST_F(Stage15Printer, TheSheetInTheFeederStartsNoPrintOnceTheJamIsCleared) {
     Jam();
     ClearTheJam();

@@ -133,6 +133,25 @@ TEST_F(Stage20Pattern, ALiftedStrokeThatFailsRattlesTheLockAndClears) {
     EXPECT_TRUE(player.Part("UpperDoor/Pettern/On0").IsActive());
 }
 
+TEST_F(Stage20Pattern, ADotLightsUnderAFingerThatHasNotMovedAndATapOnItRattlesTheLock) {
+    player.Tap("UpperDoor");
+    player.WaitForRest();
+    const Object& lock = player.Part("UpperDoor/Lock");
+    const Quaternion rest = lock.LocalRotation();
+    player.TouchDown(player.Aim("UpperDoor/Pettern/4"));
+    player.Step();
+    EXPECT_TRUE(player.Part("UpperDoor/Pettern/On4").IsActive());
+    player.Lift();
+    player.Wait(0.1f);
+    EXPECT_GT(Angle(lock.LocalRotation(), rest), 2);
+    EXPECT_FALSE(player.Part("UpperDoor/Pettern/On4").IsActive());
+    // Dot after dot, the taps never make a stroke: each lifts on its own.
+    for (const char* dot : {"0", "3"}) player.Tap(std::string("UpperDoor/Pettern/") + dot);
+    player.Wait(0.1f);
+    EXPECT_FALSE(player.Part("UpperDoor/Pettern/Line03").IsActive());
+    EXPECT_FALSE(player.Part("UpperDoor/Pettern/On0").IsActive());
+}
+
 using Stage20Padlock = Stage20Room;
 
 /// In the frame of the padlock's body, the lowest and highest points of a ring's mesh, or of its white prints alone.

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <string>
 
+#include "core/HiddenObject.h"
+#include "core/InputManager.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/Camera.h"
 #include "walkthroughs/Stage21.h"
 
 namespace Pellmire {
@@ -64,6 +68,22 @@ TEST_P(Stage21Buttons, TheFourSymbolsUnlockTheBackDoorsInAnyOrder) {
 
 // The last tap takes a fifth button back out, which leaves the right four pressed.
 INSTANTIATE_TEST_SUITE_P(Orders, Stage21Buttons, testing::Values("1234", "4321", "612346"));
+
+TEST_F(Stage21Lock, AButtonTappedFromTheRoomOpensTheLocksViewWithoutPressing) {
+    const std::string button = "ShowcaseBody/BackDoor0/Lock/2";
+    // Out of the view the button takes no taps of its own, so the finger goes to where it is seen.
+    player.Aim("ShowcaseBody/BackDoor0");
+    const Vector3 seen = InputManager::instance->MainCamera->WorldToScreenPoint(player.Part(button).Position());
+    player.TapAt({seen.x, seen.y});
+    EXPECT_EQ(player.State(), CurrentState::InPuzzle);
+    player.Wait(1);
+    EXPECT_FALSE(IsShown(button + "/Lit"));
+    // Inside, the same button answers.
+    player.Tap(button);
+    player.Wait(0.5f);
+    EXPECT_TRUE(IsShown(button + "/Lit"));
+    EXPECT_EQ(Count("button-press"), 1);
+}
 
 TEST_F(Stage21Lock, AWrongSetDoesNothingAndAnUnlockedPairOpensOneAtATime) {
     // The four with a fifth: no sound, no reset.
@@ -168,6 +188,22 @@ TEST_F(Stage21Solved, AFoundAnswerStaysGoneAndASolvedScaleIsNotEnteredAgain) {
     player.Wait(1);
     EXPECT_NEAR(BackDoorX(1), -0.059f, 1e-4f);
     EXPECT_EQ(player.State(), CurrentState::Play);
+}
+
+TEST_F(Stage21Doors, TheAppleUnderTheLiftedDishIsFoundThroughTheGlassOnTheLeft) {
+    OpenFrontDoor(player, 1);
+    player.Tap("ShowcaseBody/Plate");
+    player.Wait(0.3f);
+    // From the left of the front, under the dish's rim and through the strip of glass beside the doors: where the
+    // apple shows to a player who has come round to that corner.
+    const Object& apple = player.Part("Apple");
+    const Vector3 low = apple.Position() + Vector3{0, 0.6f, 0};
+    const Vector3 strip = player.Part("ShowcaseBody/StripLeft").Position();
+    const Vector3 onStrip{strip.x, low.y + 1.5f, strip.z};
+    const std::optional<RaycastHit> hit =
+        Raycast(player.GetScene(), Ray{low + 3.0f * (onStrip - low), glm::normalize(low - onStrip)});
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->Target, &apple) << hit->Target->Name();
 }
 
 TEST_F(Stage21Doors, AFrontDoorOpensOnlyWhileTheOtherIsShutAndTheDishSinksBackAfterItsTime) {

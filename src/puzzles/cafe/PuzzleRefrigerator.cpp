@@ -156,6 +156,11 @@ void PuzzleRefrigerator::TapRoller(const Object& hit) {
     }
 }
 
+// A dot lights as soon as the finger is on it, so that a tap on a single dot shows too.
+void PuzzleRefrigerator::OnPress(Object& hit) {
+    OnMove(hit);
+}
+
 void PuzzleRefrigerator::OnMove(Object& hit) {
     if (!UpperDoorPuzzle.IsOpen()) return;
     for (int dot = 0; dot < static_cast<int>(DotCount); ++dot) {

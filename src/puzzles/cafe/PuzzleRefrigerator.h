@@ -22,6 +22,7 @@ private:
 
     void Restore() override;
     void OnTap(Object& hit) override;
+    void OnPress(Object& hit) override;
     void OnMove(Object& hit) override;
     void Animate() override;
 

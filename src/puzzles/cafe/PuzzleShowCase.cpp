@@ -1,6 +1,7 @@
 #include "puzzles/cafe/PuzzleShowCase.h"
 
 #include <string>
+#include <vector>
 
 namespace Pellmire {
 namespace {
@@ -43,6 +44,13 @@ void ToggleOneOfTwo(std::array<Slider, 2>& doors, const Object& hit) {
     }
 }
 
+template <std::size_t Count>
+std::vector<Object*> PartsOf(std::array<Slider, Count>& sliders) {
+    std::vector<Object*> parts;
+    for (Slider& slider : sliders) parts.push_back(&slider.Part);
+    return parts;
+}
+
 }  // namespace
 
 PuzzleShowCase::PuzzleShowCase(Object& room, int stage)
@@ -57,7 +65,10 @@ PuzzleShowCase::PuzzleShowCase(Object& room, int stage)
                                 })),
       ButtonLight(
           Parts<ButtonCount>("ShowcaseBody/BackDoor0/Lock/", [](Object& button) { return &button.Child("Lit"); })),
-      BackDoorPuzzle(*this, {.Pose = BackDoorView, .Entry = &BackDoor[0].Part, .EntryDelay = BackDoorDelay}),
+      // From the room a tap on the buttons falls through to the door behind them, which opens the lock's view.
+      BackDoorPuzzle(
+          *this,
+          {.Pose = BackDoorView, .Entry = &BackDoor[0].Part, .Inner = PartsOf(Button), .EntryDelay = BackDoorDelay}),
       FrontDoor(
           Parts<2>("ShowcaseBody/FrontDoor", [](Object& part) { return Slider{part, Vector3{}, FrontDoorSpeed}; })),
       ScaleOBJ(Parts<DessertCount>("ShowcaseBody/ScaleOBJ/")),

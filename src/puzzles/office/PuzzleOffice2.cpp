@@ -29,13 +29,26 @@ constexpr float FeedSpeed = 0.2f;
 constexpr Vector3 ScanPaperOutPos{0.167f, 1.145f, 0.113f};
 constexpr float ScanPaperSpeed = 0.3f;
 
-/// The ring round the hand grows by this much of its size and back, once in each period of seconds.
-constexpr float HandGlowSwell = 0.2f;
-constexpr float HandGlowPeriod = 1.2f;
+/// The lights round the hand and round the sheet grow by this much of their size and back, once in each period of
+/// seconds.
+constexpr float GlowSwell = 0.2f;
+constexpr float GlowPeriod = 1.2f;
 
 /// The loading bar's stretch a second, and the stretch at which a scan is done.
 constexpr float BarGrowth = 5;
 constexpr float ScanDoneScale = 11.5f;
+
+/// Shows the glow while a tap on what it surrounds would work, and swells it a little and back, in the ground plane.
+void Pulse(Object& glow, bool ready, float& time) {
+    glow.SetActive(ready);
+    if (!ready) {
+        time = 0;
+        return;
+    }
+    time += FrameTime;
+    const float swell = GlowSwell * (1 - std::cos(2 * Pi * time / GlowPeriod)) / 2;
+    glow.SetLocalScale({1 + swell, 1, 1 + swell});
+}
 
 /// Numbered parts, each sliding to its own target.
 template <std::size_t Count>
@@ -64,7 +77,8 @@ PuzzleOffice2::PuzzleOffice2(Object& room, int stage)
       ScanPaper(*HiddenItem[4]),
       WarringPaper(*HiddenItem[3]),
       HandScan(Part("CopyMachine/HandScan")),
-      HandGlow(Part("CopyMachine/HandScan/Glow")) {}
+      HandGlow(Part("CopyMachine/HandScan/Glow")),
+      PaperGlow(Part("Scaner/Paper/Glow")) {}
 
 void PuzzleOffice2::Restore() {
     for (int door = 0; door < SlidingDoorCount; ++door) {
@@ -74,7 +88,7 @@ void PuzzleOffice2::Restore() {
     Door4.Set(false);
 
     CopyMPrint.SetActive(true);
-    for (Object* hidden : {&CopyMLoading, &CopyMScaner, &CopyMWarring, &_HiddenObject, &HandGlow}) {
+    for (Object* hidden : {&CopyMLoading, &CopyMScaner, &CopyMWarring, &_HiddenObject, &HandGlow, &PaperGlow}) {
         hidden->SetActive(false);
     }
     // The lid is left where it stands, and swings back to print mode.
@@ -154,19 +168,13 @@ void PuzzleOffice2::Animate() {
     Scaner.IsOpen = !CanPrint;
     Scaner.Step();
     RunCopier();
-    PulseHandGlow();
+    PulseGlows();
 }
 
-void PuzzleOffice2::PulseHandGlow() {
-    const bool ready = !CanPrint && !paperJam && !Scaning && HandScan.IsActive();
-    HandGlow.SetActive(ready);
-    if (!ready) {
-        HandGlowTime = 0;
-        return;
-    }
-    HandGlowTime += FrameTime;
-    const float swell = HandGlowSwell * (1 - std::cos(2 * Pi * HandGlowTime / HandGlowPeriod)) / 2;
-    HandGlow.SetLocalScale({1 + swell, 1, 1 + swell});
+void PuzzleOffice2::PulseGlows() {
+    Pulse(HandGlow, !CanPrint && !paperJam && !Scaning && HandScan.IsActive(), HandGlowTime);
+    // The screen shows what a print would do but takes no taps, so the sheet itself shows where to tap.
+    Pulse(PaperGlow, CanPrint && !paperJam && !Printing && Paper.Part.IsActive() && !IsFedIn(), PaperGlowTime);
 }
 
 void PuzzleOffice2::RunCopier() {

@@ -25,7 +25,8 @@ private:
     void Animate() override;
 
     void RunCopier();
-    void PulseHandGlow();
+    /// The lights round the hand and round the sheet on the feeder.
+    void PulseGlows();
     /// The screen's page for the mode that the scanner lid has chosen.
     void ShowMode();
     void GrowBar();
@@ -60,6 +61,9 @@ private:
     /// The ring round the hand, which swells and shrinks while a tap on the hand would scan it.
     Object& HandGlow;
     float HandGlowTime = 0;
+    /// The frame round the sheet on the feeder, which breathes while a tap on the sheet would print it.
+    Object& PaperGlow;
+    float PaperGlowTime = 0;
 
     bool CanPrint = true;
     bool paperJam = false;
