@@ -2,6 +2,7 @@
 
 #include "core/HiddenObject.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Model.h"
 #include "walkthroughs/Stage31.h"
 
 namespace Pellmire {
@@ -200,6 +201,34 @@ TEST_F(Stage31Open, WhatALiftedRowUncoversTakesTapsForAsLongAsItIsUp) {
         EXPECT_GT(until, 1.55f);
         EXPECT_EQ(Local(last), rest);
         EXPECT_FALSE(ItemTakesTaps(test.Slot));
+    }
+}
+
+TEST_F(Stage31Open, EachCupTakesOnlyTheTapsOnItsOwnShape) {
+    // Boxes in the cup's own frame: the looks of it and of its parts, and what takes its taps.
+    const auto inCup = [](const Object& cup, const Object& part, const Bounds& box) {
+        Bounds moved;
+        const Matrix toCup = glm::inverse(cup.WorldMatrix()) * part.WorldMatrix();
+        for (int corner = 0; corner < 8; ++corner) moved.Add(TransformPoint(toCup, box.Corner(corner)));
+        return moved;
+    };
+    for (const std::string& path :
+         {PlainCup(0), PlainCup(1), PlainCup(2), PlainCup(3), RedCup(0), RedCup(1), RedCup(2), BlueCup(0), BlueCup(1)}) {
+        SCOPED_TRACE(path);
+        const Object& cup = player.Part(path);
+        Bounds drawn, taken;
+        std::vector<const Object*> parts{&cup};
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            const Object& part = *parts[i];
+            for (const auto& child : part.Children()) parts.push_back(child.get());
+            if (const auto* model = part.TryGet<Model>()) drawn.Add(inCup(cup, part, model->Shape->Box()));
+            if (const auto* collider = part.TryGet<Collider>()) taken.Add(inCup(cup, part, collider->Shape->Box()));
+        }
+        // Cup sizes here are in room units, 25 to the cup's own.
+        constexpr float Slack = 0.002f;
+        EXPECT_TRUE(glm::all(glm::greaterThanEqual(taken.Min, drawn.Min - Slack)) &&
+                    glm::all(glm::lessThanEqual(taken.Max, drawn.Max + Slack)))
+            << "what takes its taps reaches past the cup";
     }
 }
 
