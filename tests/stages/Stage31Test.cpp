@@ -212,8 +212,8 @@ TEST_F(Stage31Open, EachCupTakesOnlyTheTapsOnItsOwnShape) {
         for (int corner = 0; corner < 8; ++corner) moved.Add(TransformPoint(toCup, box.Corner(corner)));
         return moved;
     };
-    for (const std::string& path :
-         {PlainCup(0), PlainCup(1), PlainCup(2), PlainCup(3), RedCup(0), RedCup(1), RedCup(2), BlueCup(0), BlueCup(1)}) {
+    for (const std::string& path : {PlainCup(0), PlainCup(1), PlainCup(2), PlainCup(3), RedCup(0), RedCup(1), RedCup(2),
+                                    BlueCup(0), BlueCup(1)}) {
         SCOPED_TRACE(path);
         const Object& cup = player.Part(path);
         Bounds drawn, taken;
