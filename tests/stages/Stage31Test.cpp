@@ -2,6 +2,7 @@
 
 #include "core/HiddenObject.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Model.h"
 #include "walkthroughs/Stage31.h"
 
 namespace Pellmire {
@@ -12,7 +13,7 @@ using testing::Not;
 using namespace Stage31;
 
 constexpr int Stage = 31;
-constexpr int CrabSlot = 0, WatchSlot = 1, GlobeSlot = 2;
+constexpr int CrabSlot = 0, WatchSlot = 1, GlobeSlot = 2, ShellSlot = 4;
 constexpr Quaternion LidOpened{0.06898583f, 0.9087441f, 0.1665465f, -0.376414f};
 constexpr Quaternion BarOpened{-0.8424677f, 0.1570747f, 0.3489615f, 0.3792118f};
 /// A wheel at 0, in the world.
@@ -116,20 +117,14 @@ TEST_F(Stage31Suitcase, TheLidLiftsTwoAndAHalfSecondsAfterTheSecondLatch) {
     player.Find(GlobeSlot);
 }
 
-TEST_F(Stage31Suitcase, ThePailOverTheCrabShowsItForASecondAndTheOthersHideNothing) {
+TEST_F(Stage31Suitcase, ThePailOverTheCrabShowsItWhileItIsUpAndTheOthersHideNothing) {
     const Vector3 rest = Local(Pail(3));
     player.Tap(Pail(3));
     EXPECT_THAT(player.Sounds, Contains("pail-lift"));
     EXPECT_FALSE(TakesTaps(Pail(3))) << "a lifted pail takes no second tap";
     player.Wait(0.4f);
     EXPECT_EQ(Local(Pail(3)), rest + Vector3(0, 0, 0.4f));
-    EXPECT_FALSE(ItemTakesTaps(CrabSlot));
-    player.Wait(0.2f);
-    EXPECT_TRUE(ItemTakesTaps(CrabSlot));
-    player.Wait(1);
-    EXPECT_FALSE(ItemTakesTaps(CrabSlot));
-    player.Wait(0.5f);
-    EXPECT_EQ(Local(Pail(3)), rest);
+    player.WaitUntil([&] { return Local(Pail(3)) == rest; }, "the pail to come down");
     EXPECT_TRUE(TakesTaps(Pail(3)));
 
     for (int pail = 0; pail < 3; ++pail) player.Tap(Pail(pail));
@@ -174,6 +169,69 @@ protected:
     Stage31Open() : Stage31Suitcase(WithFinds("00100")) {}
 };
 
+// The crab, the watch and the shell each take taps for as long as the pail or cup over them is seen up, and not before
+// it has risen or once it is back down.
+TEST_F(Stage31Open, WhatALiftedRowUncoversTakesTapsForAsLongAsItIsUp) {
+    struct Case {
+        std::vector<std::string> Row;
+        int Slot;
+    };
+    for (const Case& test : {Case{{Pail(3)}, CrabSlot}, Case{{RedCup(0), RedCup(1), RedCup(2)}, WatchSlot},
+                             Case{{BlueCup(0), BlueCup(1)}, ShellSlot}}) {
+        SCOPED_TRACE(test.Slot);
+        const std::string& last = test.Row.back();
+        const Vector3 rest = Local(last);
+        for (const std::string& part : test.Row) player.Tap(part);
+        ASSERT_FALSE(ItemTakesTaps(test.Slot)) << "the tap itself uncovers nothing yet";
+        float first = -1, until = -1, time = 0;
+        while (time < 3) {
+            player.Step();
+            time += FrameTime;
+            // How far up the pail or cup is, as a share of its travel: a third of the way it is clear of the object.
+            const float up = glm::distance(Local(last), rest) / 0.4f;
+            if (ItemTakesTaps(test.Slot)) {
+                if (first < 0) first = time;
+                until = time;
+                ASSERT_GT(up, 0.3f) << "it takes taps under the cup at " << time;
+            } else if (first >= 0) {
+                ASSERT_LT(up, 0.35f) << "it is in plain sight but takes no taps at " << time;
+            }
+        }
+        EXPECT_LT(first, 0.1f);
+        EXPECT_GT(until, 1.55f);
+        EXPECT_EQ(Local(last), rest);
+        EXPECT_FALSE(ItemTakesTaps(test.Slot));
+    }
+}
+
+TEST_F(Stage31Open, EachCupTakesOnlyTheTapsOnItsOwnShape) {
+    // Boxes in the cup's own frame: the looks of it and of its parts, and what takes its taps.
+    const auto inCup = [](const Object& cup, const Object& part, const Bounds& box) {
+        Bounds moved;
+        const Matrix toCup = glm::inverse(cup.WorldMatrix()) * part.WorldMatrix();
+        for (int corner = 0; corner < 8; ++corner) moved.Add(TransformPoint(toCup, box.Corner(corner)));
+        return moved;
+    };
+    for (const std::string& path : {PlainCup(0), PlainCup(1), PlainCup(2), PlainCup(3), RedCup(0), RedCup(1), RedCup(2),
+                                    BlueCup(0), BlueCup(1)}) {
+        SCOPED_TRACE(path);
+        const Object& cup = player.Part(path);
+        Bounds drawn, taken;
+        std::vector<const Object*> parts{&cup};
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            const Object& part = *parts[i];
+            for (const auto& child : part.Children()) parts.push_back(child.get());
+            if (const auto* model = part.TryGet<Model>()) drawn.Add(inCup(cup, part, model->Shape->Box()));
+            if (const auto* collider = part.TryGet<Collider>()) taken.Add(inCup(cup, part, collider->Shape->Box()));
+        }
+        // Cup sizes here are in room units, 25 to the cup's own.
+        constexpr float Slack = 0.002f;
+        EXPECT_TRUE(glm::all(glm::greaterThanEqual(taken.Min, drawn.Min - Slack)) &&
+                    glm::all(glm::lessThanEqual(taken.Max, drawn.Max + Slack)))
+            << "what takes its taps reaches past the cup";
+    }
+}
+
 TEST_F(Stage31Open, AnObjectFoundInsideOpensTheCaseAtOnceWithTheWheelsAtZero) {
     EXPECT_TRUE(LidIsOpen());
     EXPECT_LT(ToOpen(Bar(0), BarOpened), 0.01f);
@@ -196,14 +254,7 @@ TEST_F(Stage31Open, TheRedCupsGoUpOnlyInTheirOrderAndComeDownTogether) {
     EXPECT_FALSE(ItemTakesTaps(WatchSlot));
 
     player.Tap(RedCup(2));
-    player.Wait(0.4f);
-    EXPECT_FALSE(ItemTakesTaps(WatchSlot));
-    player.Wait(0.2f);
-    EXPECT_TRUE(ItemTakesTaps(WatchSlot));
-    player.Wait(1);
-    EXPECT_FALSE(ItemTakesTaps(WatchSlot));
-    player.Wait(0.5f);
-    EXPECT_EQ(Local(RedCup(0)), rest);
+    player.WaitUntil([&] { return Local(RedCup(0)) == rest; }, "the cups to come down");
     EXPECT_TRUE(TakesTaps(RedCup(0)));
     EXPECT_FALSE(TakesTaps(RedCup(1)));
     EXPECT_FALSE(TakesTaps(RedCup(2)));

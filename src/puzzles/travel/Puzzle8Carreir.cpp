@@ -35,8 +35,9 @@ constexpr std::array<std::array<int, 3>, 2> LockAnswer{{{5, 4, 5}, {7, 1, 4}}};
 constexpr float PushTravel = 0.4f;
 constexpr float ButtonSpeed = 2;
 constexpr float ButtonSeconds = 1.5f;
-/// What a button uncovers takes taps from this long after the push until the button comes back.
-constexpr float WindowSeconds = 0.5f;
+/// What a button uncovers takes taps while the player can see it: once the button has risen this far clear of it, and
+/// until it has sunk back as low again. A window of fixed times left the object in plain sight without taking taps.
+constexpr float UncoveredTravel = PushTravel / 3;
 
 constexpr float ZoomSeconds = 1;
 constexpr float ClearSeconds = 1, DoorSeconds = 1.5f;
@@ -52,8 +53,8 @@ TimedLift SingleButton(Object& part, float travel) {
     return {.Motion = PushedAlongZ(part, travel), .Seconds = ButtonSeconds};
 }
 
-bool ShowsWhatIsUnder(const TimedLift& button) {
-    return button.IsLifted() && button.Time > WindowSeconds;
+bool ShowsWhatIsUnder(const Slider& button) {
+    return glm::distance(button.Part.LocalPosition(), button.Origin) > UncoveredTravel;
 }
 
 }  // namespace
@@ -170,7 +171,7 @@ Routine Puzzle8Carreir::WaitPuzzleClear() {
 
 void Puzzle8Carreir::Animate() {
     StepAll(OutSingle);
-    SetTouchable(*HiddenItem[CrabSlot], ShowsWhatIsUnder(OutSingle[3]));
+    SetTouchable(*HiddenItem[CrabSlot], ShowsWhatIsUnder(OutSingle[3].Motion));
     StepAll(InSingle);
     InLink0.Step();
     SetTouchable(*HiddenItem[WatchSlot], InLink0.ShowsTheLast());
@@ -230,7 +231,7 @@ void Puzzle8Carreir::ButtonChain<Count>::Release() {
 
 template <std::size_t Count>
 bool Puzzle8Carreir::ButtonChain<Count>::ShowsTheLast() const {
-    return Buttons.back().IsOut && Sign > WindowSeconds;
+    return ShowsWhatIsUnder(Buttons.back());
 }
 
 }  // namespace Pellmire

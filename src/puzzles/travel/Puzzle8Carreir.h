@@ -34,7 +34,7 @@ private:
         void Step();
         /// All of them back out, and only the first taking taps.
         void Release();
-        /// What is under the last shows, for a while after it went in.
+        /// What is under the last shows, while the last is up.
         bool ShowsTheLast() const;
     };
 
