@@ -244,6 +244,8 @@ TEST_F(SceneFormat, AMistakeNamesFileLineAndKey) {
         {"{prop: loop}", "loop.yaml:1: nested too deeply"},
         {"{picture: nothing, size: 1}", ".yaml:2: picture: unknown picture"},
         {"{name: A, Wobbler: 1}", ".yaml:2: Wobbler: unknown component"},
+        {"{name: A, Trigger: {boxes: []}}", ".yaml:2: Trigger: a trigger needs boxes"},
+        {"{name: A, Trigger: {boxes: [{size: [1, -1, 1]}]}}", ".yaml:2: size: a box cannot have a negative size"},
         {"{box: 1, hidden: true}", ".yaml:2: hidden: needs an entry with a name"},
         {"{name: A, row: {count: 2}}", ".yaml:2: name: \"A\" is there already"},
         {"{box: 1, drop: [0, 0, 0]}", ".yaml:2: drop: nothing"},

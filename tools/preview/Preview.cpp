@@ -19,7 +19,7 @@ constexpr const char* Usage = R"(preview COMMAND [OPTIONS]
   stage N, time N       a room's sheet: four sides, a close pass and, for a stage, its five item models
     --pose POSE         instead, what a 21:9 phone sees from a rig pose; give several for a row
     --look POSE         instead, a large square picture as wide as a phone's; give several for a grid
-    --colliders --axes  draw colliders in place of looks; draw each object's axes
+    --colliders --axes  draw colliders (and triggers, in yellow glass) in place of looks; draw each object's axes
     --frames            print each object's axes, and its pose in the world, its parent and the room
     --objects FIRST     fill a time room's spots from this object on (default 0); --empty leaves them free
   prop NAME...          one prop from four sides, or several side by side

@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "core/ItemModels.h"
+#include "engine/mesh/Surface.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Trigger.h"
 #include "engine/render/View.h"
 
 namespace Pellmire {
@@ -18,6 +20,25 @@ constexpr float LoneModelSize = 40;
 class Unused : public Component {
     void Load(const Field&) override {}
 };
+
+/// A trigger's boxes as glass, so that what each box reaches shows through its neighbours.
+std::shared_ptr<Mesh> TriggerMesh(const Trigger& trigger) {
+    auto mesh = std::make_shared<Mesh>();
+    Batch& batch = mesh->BatchFor("", true);
+    for (const Trigger::Box& box : trigger.Boxes) {
+        const Surface cube = RoundedBox(Vector3(1), 0, {1});
+        const auto first = static_cast<std::uint32_t>(mesh->Vertices.size());
+        for (const Surface::Point& point : cube.Points) {
+            Vertex vertex{.Position = point.Position, .Rgb = {255, 210, 60}, .Surface = Finish::Glass};
+            vertex.SetNormal(point.Normal);
+            mesh->Vertices.push_back(vertex);
+        }
+        for (const std::uint32_t index : cube.Indices) batch.Indices.push_back(first + index);
+        mesh->Transform(box.Frame, first);
+    }
+    mesh->Index();
+    return mesh;
+}
 
 float Spread(float fieldOfView) {
     return std::tan(fieldOfView / 2 * RadiansPerDegree);
@@ -102,6 +123,11 @@ void Stand::ShowColliders() {
         for (Vertex& vertex : painted->Vertices) vertex.Rgb = color;
         (model ? *model : object.Add<Model>(painted)).Shape = painted;
     });
+    std::vector<Object*> touching;
+    subject_.ForEach([&](Object& object) {
+        if (object.TryGet<Trigger>()) touching.push_back(&object);
+    });
+    for (Object* object : touching) object->AddChild("Trigger").Add<Model>(TriggerMesh(object->Get<Trigger>()));
 }
 
 void Stand::ShowAxes(Object& room) {

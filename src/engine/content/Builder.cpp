@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <span>
 
 #include "engine/content/Registry.h"
 #include "engine/content/Resources.h"
@@ -59,9 +60,10 @@ void Builder::BuildInto(const Field& file, Object& into, const std::optional<Pos
     }
     BuildEntry(WithParameters(file, {}), place, Role::Root);
     FinishObjects();
-    for (const auto& [component, settings] : components_) {
+    for (const auto& [component, settings, frame] : components_) {
         try {
             component->Load(settings);
+            component->Fit(frame);
         } catch (const ContentError&) {
             throw;
         } catch (const std::runtime_error& missingPart) {
@@ -171,11 +173,16 @@ void Builder::BuildCopy(const Entry& entry, const Copy& copy, const Place& paren
 void Builder::BuildContents(const Entry& entry, Place& place, Role role, bool ownsObject) {
     const std::vector<Field> keys = KeysOf(entry);
     const std::string_view shape = OnlyKey(keys, IsShapeKey).Key();
+    const std::size_t firstComponent = components_.size();
     for (const Field& value : keys) {
         const std::string_view key = value.Key();
         if (key == "params" && role == Role::Part) value.Fail("only the top of a file has parameters");
         if (IsAmong(key, PlainKeys) || key == shape || IsRepeatKey(key) || ShapeAccepts(shape, key)) continue;
         BuildKey(value, entry, place, ownsObject);
+    }
+    if (components_.size() > firstComponent) {
+        const Matrix fileFrame = Inverse(place.Target->ToWorld()) * place.Frame;
+        for (Written& made : std::span(components_).subspan(firstComponent)) made.FileFrame = fileFrame;
     }
 
     if (!shape.empty()) AddShape(shape, entry, place);
@@ -198,7 +205,7 @@ void Builder::BuildKey(const Field& value, const Entry& entry, const Place& plac
 
     Object* owner = place.Target->Owner;
     if (!owner) return;
-    if (component && !looksOnly_) components_.emplace_back(&owner->Add(resources_.GetRegistry().Make(value)), value);
+    if (component && !looksOnly_) components_.push_back({&owner->Add(resources_.GetRegistry().Make(value)), value});
     if (key == "hidden") owner->SetActive(!value.Flag());
     if (key == "shadow") place.Target->CastsShadow = value.Flag();
 }

@@ -90,7 +90,13 @@ private:
     Object* room_ = nullptr;
     std::deque<Scope> scopes_;
     std::deque<Body> bodies_;
-    std::vector<std::pair<Component*, Field>> components_;
+    struct Written {
+        Component* Made;
+        Field Settings;
+        /// The frame in which its entry's shapes are modelled, as seen from the owner.
+        Matrix FileFrame{1};
+    };
+    std::vector<Written> components_;
     std::vector<std::shared_ptr<Mesh>> meshes_;
     /// Makes meshes and objects to hold them, but no components.
     bool looksOnly_ = false;

@@ -1,5 +1,6 @@
 #include "engine/content/Registry.h"
 
+#include "engine/physics/Trigger.h"
 #include "engine/render/Effect.h"
 #include "engine/render/Light.h"
 #include "engine/scene/Animator.h"
@@ -18,6 +19,7 @@ Registry::Registry() {
     AddComponent<Camera>("Camera");
     AddComponent<Effect>("Effect");
     AddComponent<Light>("Light");
+    AddComponent<Trigger>("Trigger");
 
     AddComponent<Anchor>("Anchor");
     AddComponent<Button>("Button");

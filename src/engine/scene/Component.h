@@ -1,6 +1,7 @@
 // What can be attached to an object: a Component only holds data, a Behaviour is also stepped.
 #pragma once
 
+#include "engine/math/Math.h"
 #include "engine/scene/Routine.h"
 
 namespace Pellmire {
@@ -23,6 +24,9 @@ public:
     /// Reads what a scene file says under the component's name. All of that file's objects and components exist by
     /// now, shown or not, so this is also the place to bind parts. By default no settings are accepted.
     virtual void Load(const Field& settings);
+    /// Then, for one that keeps lengths or places of its own: how the frame in which its entry's shapes are modelled
+    /// lies in the owner's, so that they can be written in the file's units.
+    virtual void Fit(const Matrix& /*fileFrame*/) {}
 
     Object& Owner() const { return *owner_; }
     Scene& GetScene() const;
@@ -56,6 +60,11 @@ public:
     virtual void OnFocusLost() {}
     virtual void OnQuit() {}
 
+    /// In the contacts phase of each step, while the owner's trigger overlaps that of `other`.
+    virtual void OnContactStay(Object& /*other*/) {}
+    /// Once, in the first step in which they no longer overlap: moved apart, switched off or hidden.
+    virtual void OnContactExit(Object& /*other*/) {}
+
     /// Lower goes first in every phase; equals go in the order of their creation.
     virtual int Order() const { return 0; }
     /// False keeps the behaviour out of the phases above: it is only woken, and told when it is shown and hidden.
@@ -68,6 +77,8 @@ public:
 
     /// Whether the scene is holding this behaviour still; see Scene::HoldAllBut.
     bool IsHeld() const;
+    /// Whether it takes part in the phases of this step: shown, started and not held.
+    bool IsRunning() const { return enabled_ && started_ && !IsHeld(); }
     virtual bool CanBeHeld() const { return true; }
 
 private:

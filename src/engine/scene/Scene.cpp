@@ -29,7 +29,7 @@ void Scene::AdmitWoken() {
 template <class Phase>
 void Scene::ForEachRunning(const Phase& phase) {
     for (Behaviour* behaviour : behaviours_) {
-        if (behaviour->enabled_ && behaviour->started_ && !(onlyRunning_ && behaviour->IsHeld())) phase(*behaviour);
+        if (behaviour->IsRunning()) phase(*behaviour);
     }
 }
 
@@ -46,6 +46,7 @@ void Scene::Step(const Input& input) {
         behaviour->Start();
     }
 
+    contacts_.Step();
     ForEachRunning([](Behaviour& behaviour) { behaviour.Update(); });
     routines_.ResumeDue();
     ForEachRunning([](Behaviour& behaviour) { behaviour.LateUpdate(); });

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/math/Random.h"
+#include "engine/physics/Contacts.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scheduler.h"
@@ -37,7 +38,7 @@ public:
     /// Steps taken so far; the one under way counts.
     std::uint64_t Steps() const { return steps_; }
 
-    /// Advances by FrameTime: input, start-ups, frame steps, routines, late steps.
+    /// Advances by FrameTime: input, start-ups, contacts, frame steps, routines, late steps.
     void Step(const Input& input);
     /// Sends Awake, then OnEnable, to the behaviours added since the last time.
     void Wake();
@@ -46,6 +47,9 @@ public:
 
     /// Freezes every behaviour and routine outside `running`, until it is called with null.
     void HoldAllBut(const Object* running) { onlyRunning_ = running; }
+
+    /// A trigger joins the contacts when it wakes, and stays for the life of the scene.
+    void AddTrigger(Trigger& trigger) { contacts_.Add(trigger); }
 
 private:
     friend class Behaviour;
@@ -65,6 +69,7 @@ private:
     /// Awake, but kept out of `behaviours_` until no phase is walking that list.
     std::vector<Behaviour*> woken_;
     std::vector<Behaviour*> behaviours_;
+    Contacts contacts_;
     Object root_;
     /// After the objects, so that routines are destroyed while their owners still exist.
     Scheduler routines_;
