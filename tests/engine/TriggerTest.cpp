@@ -110,11 +110,10 @@ TEST_F(TriggerTest, ASwitchedOffOrHiddenTriggerPartsFromWhatItTouched) {
 
 TEST_F(TriggerTest, AFileGivesItsBoxesInItsOwnUnitsWhereverTheRoomStands) {
     // Each tile reaches 1.1 along x; the first two overlap by a tenth, the third misses the second by a tenth.
-    const std::string tile = "{box: [2, 0.2, 2], Trigger: {boxes: [{size: [0.4, 0.2, 2.2]}, {size: [2.2, 0.2, 0.4]}]}";
-    const Object& room =
-        Build("parts:\n  - {name: A, at: [0, 0, 0], " + tile.substr(1) + "\n  - {name: B, at: [2.1, 0, 0], " +
-                  tile.substr(1) + "\n  - {name: C, at: [4.4, 0, 0], " + tile.substr(1),
-              Pose{{5, 0, 5}, Quaternion::Euler({0, 45, 0}), Vector3(17)});
+    const std::string tile = "box: [2, 0.2, 2], Trigger: {boxes: [{size: [0.4, 0.2, 2.2]}, {size: [2.2, 0.2, 0.4]}]}}";
+    const Object& room = Build("parts:\n  - {name: A, at: [0, 0, 0], " + tile + "\n  - {name: B, at: [2.1, 0, 0], " +
+                                   tile + "\n  - {name: C, at: [4.4, 0, 0], " + tile,
+                               Pose{{5, 0, 5}, Quaternion::Euler({0, 45, 0}), Vector3(17)});
     const auto trigger = [&](const char* name) -> const Trigger& { return room.Child(name).Get<Trigger>(); };
     EXPECT_TRUE(Overlap(trigger("A"), trigger("B")));
     EXPECT_FALSE(Overlap(trigger("B"), trigger("C")));
