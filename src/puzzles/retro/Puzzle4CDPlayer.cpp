@@ -27,7 +27,7 @@ constexpr float LabelSpeed = 0.02f;
 
 constexpr float PlaySpin = 200, WindSpin = 500;
 constexpr float NoteGrowth = 0.25f, NoteRise = 0.025f, NoteLargest = 1.5f;
-/// A note grows from nothing; the room builds it at scale 1, the size its looks are made in.
+/// A note grows from nothing.
 constexpr Vector3 NoteStartScale{0};
 constexpr int SecondCdNotes = 5, FirstCdNote = 5;
 
@@ -46,9 +46,7 @@ Puzzle4CDPlayer::Puzzle4CDPlayer(Object& room, int stage)
       CdJump{.Part = *PlayCD[1], .Effect = Part("PlayCDEffect"), .Target = PlayCDPose[0].Position},
       PlayLabel{&Part("Screen/TextStop"), &Part("Screen/TExtPlay"), HiddenItem[StarSlot]},
       PlayText(Parts<TextCount>("Text")),
-      NoteStart(PlayText[0]->LocalPosition()) {
-    for (Object* text : PlayText) text->SetLocalScale(NoteStartScale);
-}
+      NoteStart(PlayText[0]->LocalPosition()) {}
 
 void Puzzle4CDPlayer::Restore() {
     BatteryChain.Stop();
