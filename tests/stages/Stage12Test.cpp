@@ -44,6 +44,19 @@ TEST_F(Stage12SpaceshipRoom, TheRabbitOpensOnlyWhileBothRoulettesStandOnAMark) {
     EXPECT_TRUE(RabbitOpens());
 }
 
+TEST_F(Stage12SpaceshipRoom, ARouletteStopsAsTheFingerGoesDownOnItsButton) {
+    player.Tap("ToyRabbit/RabbitDoor");
+    const Vector2 button = player.Aim("ToyRabbit/RabbitDoor/0");
+    const Object& wheel = player.Part("ToyRabbit/Roller0");
+    player.TouchDown(button);
+    player.Wait(0.05f);
+    const Quaternion stopped = wheel.Rotation();
+    player.Hold(0.5f);
+    player.Lift();
+    player.Wait(0.3f);
+    EXPECT_LT(Angle(wheel.Rotation(), stopped), 0.01f);
+}
+
 TEST_F(Stage12SpaceshipRoom, LeavingDuringTheLockCheckStillOpensTheRabbit) {
     // From outside, a tap on a button is a tap on the door.
     player.Aim("ToyRabbit/RabbitDoor");

@@ -47,16 +47,17 @@ void PuzzleToyShop4::Restore() {
 }
 
 void PuzzleToyShop4::OnTap(Object& hit) {
-    if (RabbitDoorPuzzle.IsOpen()) {
-        for (int i = 0; i < RouletteCount && !RabbitDoorPuzzle.IsCleared(); ++i) {
-            if (&hit != RabbitDoorButton[i]) continue;
-            RabbitDoorRoller[i].IsStopped = !RabbitDoorRoller[i].IsStopped;
-            PlaySound(hit);
-        }
-    } else {
-        RabbitDoorPuzzle.EnterIfHit(hit);
-    }
+    if (!RabbitDoorPuzzle.IsOpen()) RabbitDoorPuzzle.EnterIfHit(hit);
     rockets_.OnTap(hit);
+}
+
+void PuzzleToyShop4::OnPress(Object& hit) {
+    if (!RabbitDoorPuzzle.IsOpen()) return;
+    for (int i = 0; i < RouletteCount && !RabbitDoorPuzzle.IsCleared(); ++i) {
+        if (&hit != RabbitDoorButton[i]) continue;
+        RabbitDoorRoller[i].IsStopped = !RabbitDoorRoller[i].IsStopped;
+        PlaySound(hit);
+    }
 }
 
 void PuzzleToyShop4::Animate() {

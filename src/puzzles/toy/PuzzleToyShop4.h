@@ -28,6 +28,9 @@ private:
 
     void Restore() override;
     void OnTap(Object& hit) override;
+    /// A button stops or restarts its roulette as the finger goes down, not when it lifts, so that the wheel stands
+    /// where the player saw it.
+    void OnPress(Object& hit) override;
     void Animate() override;
 
     void SpinRoulettes();
