@@ -40,11 +40,22 @@ protected:
     Player player;
 };
 
-TEST_F(Stage09BuggyRoom, AFullPinRefusesARingInSilenceAndTheRingStaysInHand) {
+TEST_F(Stage09BuggyRoom, AFullPinRefusesARingInSilenceWithAWobbleAndTheRingStaysInHand) {
     TapPins("0");
     TapPins("02020");
     player.Sounds.clear();
-    TapPins("2");
+    std::array<Quaternion, 6> rest;
+    const auto ring = [&](int index) -> const Object& { return player.Part("ToyRingPin/" + std::to_string(index)); };
+    const auto tilt = [&] {
+        float most = 0;
+        for (int index = 0; index < 6; ++index) most = std::max(most, Angle(ring(index).LocalRotation(), rest[index]));
+        return most;
+    };
+    for (int index = 0; index < 6; ++index) rest[index] = ring(index).LocalRotation();
+    TapPins("2", 0.1f);
+    EXPECT_GT(tilt(), 3) << "the ring in hand shows that the pin is full";
+    player.Wait(1);
+    EXPECT_LT(tilt(), 0.01f);
     EXPECT_THAT(player.Sounds, IsEmpty());
     EXPECT_EQ(Stack(2), "20");
 

@@ -22,6 +22,7 @@ constexpr float RingPosZ[] = {0.008573456f, 0.04025135f, 0.07196628f, 0.1036029f
 constexpr float RingUpPosZ = 0.25f;
 constexpr float RingSpeed = 0.5f;
 constexpr std::size_t PinCapacity[] = {6, 4, 2};
+constexpr float RefusedWobbleDegrees = 14;
 constexpr std::string_view StartStack = "024351";
 constexpr std::string_view SolvedStack = "012345";
 
@@ -44,6 +45,9 @@ PuzzleToyShop1::PuzzleToyShop1(Object& room, int stage)
       ToyObject(*HiddenItem[3]),
       RingPin(Parts<PinCount>("ToyRingPin/RingPin")),
       Ring(Parts<RingCount>("ToyRingPin/")),
+      RingRefused(Parts<RingCount>(
+          "ToyRingPin/",
+          [](Object& ring) { return Rattle{.Part = ring, .Axis = {1, 0, 0}, .Degrees = RefusedWobbleDegrees}; })),
       HiddenObj(*HiddenItem[4]),
       Puzzle(*this, {.Pose = RingView}) {}
 
@@ -69,6 +73,7 @@ void PuzzleToyShop1::RestoreCube() {
 void PuzzleToyShop1::RestoreRings() {
     Puzzle.SetCleared(GetHiddenItem[4]);
     PuzzleAnimation = RingPhase::Idle;
+    for (Rattle& wobble : RingRefused) wobble.Stop();
     Check = {std::string(StartStack), "", ""};
     for (int level = 0; level < RingCount; ++level) {
         Ring[StartStack[RingCount - 1 - level] - '0']->SetLocalPosition(OnPin(0, RingPosZ[level]));
@@ -100,7 +105,10 @@ void PuzzleToyShop1::OnTap(Object& hit) {
 bool PuzzleToyShop1::UsePin(int pin) {
     std::string& stack = Check[pin];
     if (PuzzleAnimation == RingPhase::Held) {
-        if (stack.size() == PinCapacity[pin]) return false;
+        if (stack.size() == PinCapacity[pin]) {
+            RingRefused[NowObject].Start();
+            return false;
+        }
         stack.insert(stack.begin(), static_cast<char>('0' + NowObject));
         PuzzleAnimation = RingPhase::Crossing;
     } else if (PuzzleAnimation != RingPhase::Idle) {
@@ -123,6 +131,7 @@ void PuzzleToyShop1::Animate() {
     }
     BlockCube1Move.Step();
     MoveRing();
+    for (Rattle& wobble : RingRefused) wobble.Step();
 }
 
 Sequence PuzzleToyShop1::SendCubeHome() {

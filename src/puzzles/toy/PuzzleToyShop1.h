@@ -6,6 +6,7 @@
 
 #include "core/StageController.h"
 #include "puzzles/mechanisms/Hinge.h"
+#include "puzzles/mechanisms/Rattle.h"
 #include "puzzles/mechanisms/Sequence.h"
 #include "puzzles/mechanisms/Slider.h"
 #include "puzzles/mechanisms/Teleport.h"
@@ -54,6 +55,8 @@ private:
 
     std::array<Object*, PinCount> RingPin;
     std::array<Object*, RingCount> Ring;
+    /// The ring in hand wobbles when a full pin will not take it.
+    std::array<Rattle, RingCount> RingRefused;
     Object& HiddenObj;
     /// The rings on each pin as digits, top first. Ring 0 is the smallest.
     std::array<std::string, PinCount> Check;
