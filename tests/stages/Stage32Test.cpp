@@ -108,9 +108,15 @@ TEST_F(Stage32Car, TheCrateOpensOnlyForExactlyThePlannedDoorsAndStaysUnlocked) {
     player.Wait(2);
     EXPECT_FALSE(player.CanReach(player.Item(KiteSlot)));
 
+    // The sprung padlock answers with its click and swings on the hasp, then hangs still as built.
+    const Quaternion hanging = player.Part(Lid + "/Open").LocalRotation();
     player.Tap(Door(5));
     EXPECT_TRUE(Unlocked());
     EXPECT_THAT(player.Sounds, Contains("padlock-open"));
+    player.Wait(0.3f);
+    EXPECT_GT(Angle(hanging, player.Part(Lid + "/Open").LocalRotation()), 10);
+    player.Wait(2);
+    EXPECT_EQ(player.Part(Lid + "/Open").LocalRotation(), hanging);
     SetDoors(player, {});
     EXPECT_TRUE(Unlocked());
     player.Tap(Lid);

@@ -36,6 +36,8 @@ constexpr Quaternion CrateLidOpened{-0.4284798f, 0.339037f, 0.1774817f, 0.818510
 constexpr float CrateLidRate = 3;
 /// A locked door shakes about its hinge, the padlock about the hasp's pin.
 constexpr float DoorRattleDegrees = 2.5f, LockRattleDegrees = 16;
+/// The sprung padlock swings wide and slowly on the hasp, and comes to rest hanging as built.
+constexpr float OpenSwingDegrees = 30, OpenSwingSeconds = 1.8f, OpenSwingsPerSecond = 1.2f;
 
 /// The rack seen from straight above, its front at the top.
 constexpr CameraPose RackPose{{3, 0, 3}, {-0.2705979f, 0.6532816f, -0.6532816f, -0.2705979f}, -204};
@@ -80,6 +82,11 @@ Puzzle9TripCar::Puzzle9TripCar(Object& room, int stage)
       Lock(Trip_CrateLid.Part.Child("Lock")),
       Open(Trip_CrateLid.Part.Child("Open")),
       LockRattle{.Part = Lock, .Axis = {0, 0, 1}, .Degrees = LockRattleDegrees},
+      OpenSwing{.Part = Open,
+                .Axis = {0, 0, 1},
+                .Degrees = OpenSwingDegrees,
+                .Seconds = OpenSwingSeconds,
+                .ShakesPerSecond = OpenSwingsPerSecond},
       Trip_CarPuzzle(Part("Trip_Car/Trip_CarPuzzle")),
       Carrier(FindCarriers()),
       CarrierUp(ChildOfEach(Carrier, "+")),
@@ -110,6 +117,7 @@ void Puzzle9TripCar::Restore() {
     for (Rattle& rattle : DoorRattle) rattle.Stop();
     for (Hinge& door : Door) door.Set(false);
     LockRattle.Stop();
+    OpenSwing.Stop();
 
     CanOpenDoor = GetHiddenItem[1] || GetHiddenItem[CrateSlot] || GetHiddenItem[4];
     if (CanOpenDoor) {
@@ -181,6 +189,7 @@ void Puzzle9TripCar::TapDoors(const Object& hit) {
     Trip_CrateClear = true;
     Lock.SetActive(false);
     Open.SetActive(true);
+    OpenSwing.Start();
     PlaySound(Trip_Crate);
 }
 
@@ -221,6 +230,7 @@ void Puzzle9TripCar::Animate() {
         for (Rattle& rattle : DoorRattle) rattle.Step();
     }
     LockRattle.Step();
+    OpenSwing.Step();
     if (Trip_CrateOpen) Trip_CrateLid.Step();
     MoveCarriers();
 }

@@ -56,6 +56,8 @@ private:
     Object& Open;
     /// A tap on the locked crate shakes its padlock on the hasp.
     Rattle LockRattle;
+    /// Sprung by the doors, the padlock swings on the hasp until it hangs still.
+    Rattle OpenSwing;
     /// Unlocked by the doors, whatever they do later.
     bool Trip_CrateClear = false;
     /// The lid is opening or open.
