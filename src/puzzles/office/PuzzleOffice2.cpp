@@ -62,8 +62,7 @@ std::array<Slider, Count> Sliders(const std::array<Object*, Count>& parts, const
                                   float speed) {
     return [&]<std::size_t... Index>(std::index_sequence<Index...>) {
         return std::array{Slider{.Part = *parts[Index], .Target = targets[Index], .Speed = speed}...};
-    }
-    (std::make_index_sequence<Count>());
+    }(std::make_index_sequence<Count>());
 }
 
 }  // namespace
