@@ -125,6 +125,34 @@ TEST_F(Stage15Printer, TheSheetInTheFeederStartsNoPrintOnceTheJamIsCleared) {
     player.Find(4);
 }
 
+TEST_F(Stage15Printer, AScanRunsTheLampToTheFrontAndTheCameraFollowsTheCopyOutToTheTray) {
+    const Object& lamp = player.Part("CopyMachine/ScanLight");
+    const Object& glow = player.Part("CopyMachine/CopyGlow");
+    player.Tap("Scaner");
+    player.Wait(1.5f);
+    EXPECT_FALSE(lamp.IsActive());
+    player.Tap("CopyMachine/HandScan");
+    // Close over the glass, from where the tray under the scanner is out of sight.
+    player.Pan({0, -300});
+    player.Pinch(600);
+    player.Wait(0.3f);
+    ASSERT_TRUE(lamp.IsActive());
+    const float back = lamp.LocalPosition().z;
+    player.Wait(1);
+    EXPECT_GT(lamp.LocalPosition().z, back);
+    EXPECT_FALSE(glow.IsActive());
+
+    player.Wait(4);
+    EXPECT_FALSE(lamp.IsActive());
+    EXPECT_TRUE(glow.IsActive());
+    const CameraPose shown = player.Rig();
+    player.Aim("ScannedSheet");
+    EXPECT_EQ(player.Rig(), shown) << "the copy must be in sight where the camera has taken the player";
+    player.Find(4);
+    player.Wait(0.1f);
+    EXPECT_FALSE(glow.IsActive());
+}
+
 TEST_F(Stage15Printer, AScanWaitsThroughAJamAndEndsOnceTheJamIsCleared) {
     // All from one stand, so that the print starts before the scan can end.
     player.Tap("Scaner");

@@ -206,6 +206,33 @@ TEST_F(Stage21Doors, TheAppleUnderTheLiftedDishIsFoundThroughTheGlassOnTheLeft) 
     EXPECT_EQ(hit->Target, &apple) << hit->Target->Name();
 }
 
+TEST_F(Stage21Doors, EitherFrontDoorShutsTheOpenOneAndTheirArrowsShowTheWay) {
+    // Which arrow shows on doors 0 and 1: the way it opens or the way it shuts.
+    const auto arrows = [&] {
+        std::string shown;
+        for (const std::string door : {"0", "1"}) {
+            const std::string path = "ShowcaseBody/FrontDoor" + door + "/Arrow";
+            shown += std::string(IsShown(path + "Open") ? "open" : "") + (IsShown(path + "Shut") ? "shut" : "") + " ";
+        }
+        return shown;
+    };
+    EXPECT_EQ(arrows(), "open open ");
+    for (const int open : {0, 1}) {
+        SCOPED_TRACE(open);
+        const std::string held = "ShowcaseBody/FrontDoor" + std::to_string(1 - open);
+        player.Tap("ShowcaseBody/FrontDoor" + std::to_string(open));
+        player.Wait(1);
+        ASSERT_TRUE(IsFrontDoorOpen(player, open));
+        EXPECT_EQ(arrows(), open == 0 ? "shut open " : "open shut ");
+        // Open, door 1 lies behind door 0: a tap on the door that is held shuts the open one.
+        player.Tap(held);
+        player.Wait(1);
+        EXPECT_FALSE(IsFrontDoorOpen(player, 0));
+        EXPECT_FALSE(IsFrontDoorOpen(player, 1));
+        EXPECT_EQ(arrows(), "open open ");
+    }
+}
+
 TEST_F(Stage21Doors, AFrontDoorOpensOnlyWhileTheOtherIsShutAndTheDishSinksBackAfterItsTime) {
     OpenFrontDoor(player, 1);
     const long slides = Count("panel-slide");

@@ -44,6 +44,19 @@ void ToggleOneOfTwo(std::array<Slider, 2>& doors, const Object& hit) {
     }
 }
 
+/// The same for the front pair, but a tap on a door that the other holds shut slides the other one shut: open, the
+/// inner door lies wholly behind the outer one, where no finger could reach it to shut it again.
+void ToggleFrontDoors(std::array<Slider, 2>& doors, const Object& hit) {
+    for (std::size_t i = 0; i < doors.size(); ++i) {
+        if (&hit == &doors[i].Part && !doors[i].IsOut && doors[1 - i].IsOut) {
+            doors[1 - i].IsOut = false;
+            PlaySound(hit);
+            return;
+        }
+    }
+    ToggleOneOfTwo(doors, hit);
+}
+
 template <std::size_t Count>
 std::vector<Object*> PartsOf(std::array<Slider, Count>& sliders) {
     std::vector<Object*> parts;
@@ -71,6 +84,8 @@ PuzzleShowCase::PuzzleShowCase(Object& room, int stage)
           {.Pose = BackDoorView, .Entry = &BackDoor[0].Part, .Inner = PartsOf(Button), .EntryDelay = BackDoorDelay}),
       FrontDoor(
           Parts<2>("ShowcaseBody/FrontDoor", [](Object& part) { return Slider{part, Vector3{}, FrontDoorSpeed}; })),
+      FrontDoorArrowOpen(Parts<2>("ShowcaseBody/FrontDoor", [](Object& door) { return &door.Child("ArrowOpen"); })),
+      FrontDoorArrowShut(Parts<2>("ShowcaseBody/FrontDoor", [](Object& door) { return &door.Child("ArrowShut"); })),
       ScaleOBJ(Parts<DessertCount>("ShowcaseBody/ScaleOBJ/")),
       Scale(Part("ShowcaseBody/Scale")),
       Number0(Parts<2>("ShowcaseBody/Scale/")),
@@ -136,7 +151,7 @@ void PuzzleShowCase::OnTap(Object& hit) {
     for (Slider& button : Button) {
         if (BackDoorPuzzle.IsOpen() && button.ToggleIfHit(hit)) StartRoutine(CheckLock());
     }
-    ToggleOneOfTwo(FrontDoor, hit);
+    ToggleFrontDoors(FrontDoor, hit);
     if (!ScalePuzzle.IsCleared()) {
         if (!ScalePuzzle.IsOpen()) {
             ScalePuzzle.EnterIfHit(hit);
@@ -181,6 +196,7 @@ void PuzzleShowCase::Animate() {
         for (Slider& door : BackDoor) door.Step();
     }
     for (Slider& door : FrontDoor) door.Step();
+    PointFrontDoorArrows();
     for (std::size_t i = 0; i < DessertCount; ++i) {
         Object& dessert = *ScaleOBJ[i];
         switch (ScaleOBJMove[i]) {
@@ -206,6 +222,14 @@ void PuzzleShowCase::Animate() {
         }
     }
     if (Plate.Step()) PlaySound(Plate.Motion.Part);
+}
+
+void PuzzleShowCase::PointFrontDoorArrows() {
+    for (std::size_t i = 0; i < FrontDoor.size(); ++i) {
+        // On a door that the other holds, the arrow still tells the way things go: the other door shuts that way.
+        FrontDoorArrowOpen[i]->SetActive(!FrontDoor[i].IsOut);
+        FrontDoorArrowShut[i]->SetActive(FrontDoor[i].IsOut);
+    }
 }
 
 void PuzzleShowCase::SettingScale() {

@@ -24,6 +24,8 @@ private:
     void Animate() override;
 
     void TapDessert(const Object& hit);
+    /// Points each front door's arrow the way a tap on it slides the pair.
+    void PointFrontDoorArrows();
     /// Shows the weight on the display, and solves the scale at the right one.
     void SettingScale();
 
@@ -42,8 +44,11 @@ private:
     std::array<Object*, ButtonCount> ButtonLight;
     PuzzleView BackDoorPuzzle;
 
-    /// Each opens only while the other is shut.
+    /// Each opens only while the other is shut; a tap on the one that is held shuts the other.
     std::array<Slider, 2> FrontDoor;
+    /// The arrows on each front door's sticker: the way it opens, and the way it shuts.
+    std::array<Object*, 2> FrontDoorArrowOpen;
+    std::array<Object*, 2> FrontDoorArrowShut;
 
     std::array<Object*, DessertCount> ScaleOBJ;
     Object& Scale;

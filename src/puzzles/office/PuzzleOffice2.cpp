@@ -28,6 +28,12 @@ constexpr float FeedSpeed = 0.2f;
 /// Where the scanned sheet comes to rest, out of the machine.
 constexpr Vector3 ScanPaperOutPos{0.167f, 1.145f, 0.113f};
 constexpr float ScanPaperSpeed = 0.3f;
+/// From in front and a little to the left, low enough to see under the scanner, the tray where the copy comes out and
+/// the open lid above it are in sight together: pitch 35, yaw 30.
+constexpr CameraPose CopyShot{{-3, 11, -1.5f}, {0.2904595f, 0.2468401f, -0.0778284f, 0.9212198f}, -85};
+/// The lamp's run under the glass, along z from the back to the front, where the copy comes out below.
+constexpr float ScanLightFromZ = -0.26f;
+constexpr float ScanLightToZ = 0.26f;
 
 /// The lights round the hand and round the sheet grow by this much of their size and back, once in each period of
 /// seconds.
@@ -78,7 +84,9 @@ PuzzleOffice2::PuzzleOffice2(Object& room, int stage)
       WarringPaper(*HiddenItem[3]),
       HandScan(Part("CopyMachine/HandScan")),
       HandGlow(Part("CopyMachine/HandScan/Glow")),
-      PaperGlow(Part("Scaner/Paper/Glow")) {}
+      PaperGlow(Part("Scaner/Paper/Glow")),
+      ScanLight(Part("CopyMachine/ScanLight")),
+      CopyGlow(Part("CopyMachine/CopyGlow")) {}
 
 void PuzzleOffice2::Restore() {
     for (int door = 0; door < SlidingDoorCount; ++door) {
@@ -88,14 +96,15 @@ void PuzzleOffice2::Restore() {
     Door4.Set(false);
 
     CopyMPrint.SetActive(true);
-    for (Object* hidden : {&CopyMLoading, &CopyMScaner, &CopyMWarring, &_HiddenObject, &HandGlow, &PaperGlow}) {
+    for (Object* hidden :
+         {&CopyMLoading, &CopyMScaner, &CopyMWarring, &_HiddenObject, &HandGlow, &PaperGlow, &ScanLight, &CopyGlow}) {
         hidden->SetActive(false);
     }
     // The lid is left where it stands, and swings back to print mode.
     CanPrint = true;
     ResetBar();
     SetTouchable(ScanPaper, false);
-    Scaning = Printing = false;
+    Scaning = Printing = CopyShown = false;
 
     // Once object 1 is found, the sheets that went out stay out.
     BottomPaper[LastPaper].Part.SetActive(!GetHiddenItem[1]);
@@ -168,6 +177,7 @@ void PuzzleOffice2::Animate() {
     Scaner.IsOpen = !CanPrint;
     Scaner.Step();
     RunCopier();
+    SweepScanLight();
     PulseGlows();
 }
 
@@ -175,6 +185,17 @@ void PuzzleOffice2::PulseGlows() {
     Pulse(HandGlow, !CanPrint && !paperJam && !Scaning && HandScan.IsActive(), HandGlowTime);
     // The screen shows what a print would do but takes no taps, so the sheet itself shows where to tap.
     Pulse(PaperGlow, CanPrint && !paperJam && !Printing && Paper.Part.IsActive() && !IsFedIn(), PaperGlowTime);
+    Pulse(CopyGlow, !Scaning && ScanPaper.LocalPosition() == ScanPaperOutPos && !IsFound(4), CopyGlowTime);
+}
+
+void PuzzleOffice2::SweepScanLight() {
+    const bool lit = Scaning && !Printing && !paperJam && CopyMLoadingBarScailX <= ScanDoneScale;
+    ScanLight.SetActive(lit);
+    if (!lit) return;
+    const float share = (CopyMLoadingBarScailX - 1) / (ScanDoneScale - 1);
+    Vector3 at = ScanLight.LocalPosition();
+    at.z = ScanLightFromZ + (ScanLightToZ - ScanLightFromZ) * share;
+    ScanLight.SetLocalPosition(at);
 }
 
 void PuzzleOffice2::RunCopier() {
@@ -198,6 +219,11 @@ void PuzzleOffice2::RunCopier() {
         GrowBar();
         if (CopyMLoadingBarScailX <= ScanDoneScale) return;
         CopyMLoading.SetActive(false);
+        // Seen from the glass, the tray lies under the scanner: the camera goes where the copy comes out.
+        if (!std::exchange(CopyShown, true)) {
+            Reveal(CopyShot);
+            PlaySound(ScanPaper);
+        }
         if (!SlideTowards(ScanPaper, ScanPaperOutPos, ScanPaperSpeed)) return;
         ResetBar();
         SetTouchable(ScanPaper, true);

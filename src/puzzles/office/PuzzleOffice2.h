@@ -25,8 +25,10 @@ private:
     void Animate() override;
 
     void RunCopier();
-    /// The lights round the hand and round the sheet on the feeder.
+    /// The lights round the hand, round the sheet on the feeder and round the copy on the tray.
     void PulseGlows();
+    /// Runs the lamp under the glass from the back to the front while the scan's bar grows.
+    void SweepScanLight();
     /// The screen's page for the mode that the scanner lid has chosen.
     void ShowMode();
     void GrowBar();
@@ -64,6 +66,13 @@ private:
     /// The frame round the sheet on the feeder, which breathes while a tap on the sheet would print it.
     Object& PaperGlow;
     float PaperGlowTime = 0;
+    /// The scanner's lamp, seen through the glass while a scan runs.
+    Object& ScanLight;
+    /// The frame round the copy on the tray, which breathes while the copy waits there to be found.
+    Object& CopyGlow;
+    float CopyGlowTime = 0;
+    /// The camera has been taken to the tray for the copy that is coming out.
+    bool CopyShown = false;
 
     bool CanPrint = true;
     bool paperJam = false;
