@@ -160,6 +160,7 @@ void PuzzleCoinChanger::OnTap(Object& hit) {
     for (int sale = 0; sale < SaleCount; ++sale) {
         if (&hit != SaleButton[sale]) continue;
         Sales[sale] = CoinOutAnim[sale] = Coin[sale].IsOut = true;
+        if (sale == HintSale) CoinCap.IsOpen = true;
         PlaySound(hit);
         PlaySound(Coin[sale].Part);
         SettingCoinButton(sale);
