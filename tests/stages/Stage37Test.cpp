@@ -84,9 +84,9 @@ TEST_F(Stage37CoinChanger, EachPriceButtonReleasesItsOwnPrizeIntoTheWindow) {
         int Sale, Slot;
         Vector3 Out;
     };
-    for (const Case& test : {Case{Sale50, RosetteSlot, {-0.1223f, 1.048f, 0.3687f}},
-                             Case{Sale20, YoYoSlot, {-0.1223f, 1.0485f, 0.3687f}},
-                             Case{Sale10, PinwheelSlot, {0.204786f, 0.9899f, 0.2233f}}}) {
+    for (const Case& test :
+         {Case{Sale50, RosetteSlot, {-0.1223f, 1.048f, 0.3687f}}, Case{Sale20, YoYoSlot, {-0.1223f, 1.0485f, 0.3687f}},
+          Case{Sale10, PinwheelSlot, {0.204786f, 0.9899f, 0.2233f}}}) {
         SCOPED_TRACE(test.Sale);
         player.Restart();
         EXPECT_FALSE(player.CanReach(player.Item(test.Slot)));

@@ -204,8 +204,8 @@ void PuzzleCoinChanger::LockCheck() {
 }
 
 void PuzzleCoinChanger::BackDoorCheck() {
-    const bool right = std::ranges::equal(BackDoorButton, BackDoorAnswer, {},
-                                          [](const Slider& button) { return !button.IsOut; });
+    const bool right =
+        std::ranges::equal(BackDoorButton, BackDoorAnswer, {}, [](const Slider& button) { return !button.IsOut; });
     if (right) StartRoutine(BackDoorClear());
 }
 
