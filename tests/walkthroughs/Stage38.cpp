@@ -4,14 +4,14 @@
 
 namespace Pellmire {
 
-void Stage38::PlayAGame(Player& player, int misses) {
+void Stage38::PlayUntilTheResult(Player& player, int misses) {
     player.Tap(StartButton);
     // The pad stands still by now: where each panel is seen does not change during the game.
     std::array<Vector2, 5> panels{};
     for (int lane = 0; lane < 5; ++lane) panels[lane] = player.Aim(Panel(lane));
     std::array<bool, 5> left{};
-    const Object& stars = player.Part(Screen + "/Star");
-    const Object& start = player.Part(StartButton);
+    const Object& combo = player.Part(Screen + "/Combo");
+    player.WaitUntil([&] { return combo.IsActive(); }, "the combo to show");
     // A game lasts well under a minute; the stars come a few seconds after its last arrow.
     for (int step = 0; step < 60 * 90; ++step) {
         bool pressed = false;
@@ -29,9 +29,16 @@ void Stage38::PlayAGame(Player& player, int misses) {
             pressed = true;
         }
         if (!pressed) player.Step();
-        if (stars.IsActive() && (start.IsActive() || player.Item(4).IsShown())) return;
+        // The combo goes as the result comes.
+        if (!combo.IsActive()) return;
     }
-    throw PlayerError("the dance game never showed its result");
+    throw PlayerError("the dance game never came to its result");
+}
+
+void Stage38::PlayAGame(Player& player, int misses) {
+    PlayUntilTheResult(player, misses);
+    const Object& start = player.Part(StartButton);
+    player.WaitUntil([&] { return start.IsActive() || player.Item(4).IsShown(); }, "the dance game's result");
 }
 
 namespace {

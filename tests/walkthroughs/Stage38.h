@@ -59,8 +59,10 @@ inline void StandAtTheScreen(Player& player) {
     player.WaitForRest();
 }
 
-/// Presses the start button and plays the game through: every arrow that stands in the band is met, up to `misses`
-/// of them left to rise past the top. Returns when the result has been shown.
+/// Presses the start button and plays until the last arrow is gone: every arrow that stands in the band is met, but
+/// for the first `misses`, which are left to rise past the top. Returns as the result begins to be shown.
+void PlayUntilTheResult(Player& player, int misses = 0);
+/// The same, and waits until the result has been shown.
 void PlayAGame(Player& player, int misses = 0);
 
 }  // namespace Pellmire::Stage38
