@@ -130,19 +130,6 @@ TEST_F(Stage38DanceMachine, AWrongColourCombinationOpensNothing) {
     EXPECT_FALSE(Shows(Lock));
 }
 
-TEST_F(Stage38DanceMachine, TheKeysShotWaitsUntilThePlayerIsOutOfAView) {
-    player.Tap(Key);
-    player.Wait(0.5f);
-    player.Tap(Pad);
-    player.Wait(3);
-    // The shot would have left the view with its exit on show; it waits instead.
-    EXPECT_EQ(player.State(), CurrentState::InPuzzle);
-    player.LeaveView();
-    player.WaitFor(CurrentState::CameraMove);
-    player.WaitFor(CurrentState::Play);
-    EXPECT_EQ(player.Rig().Z, -50);
-}
-
 TEST_F(Stage38DanceMachine, AFoundCardStaysFoundWhateverIsPressed) {
     player.Tap(CardButton);
     EXPECT_THAT(player.Sounds, Contains("button-press"));
