@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "puzzles/arcade/PuzzleCoinChanger.h"
+#include "puzzles/arcade/PuzzlePump.h"
 #include "puzzles/cafe/PuzzleCaffeCookie.h"
 #include "puzzles/cafe/PuzzleCakeTable.h"
 #include "puzzles/cafe/PuzzleCoffeeMachine.h"
@@ -101,6 +102,7 @@ constexpr Row Table[] = {
 
     // Arcade
     {37, Add<PuzzleCoinChanger>},
+    {38, Add<PuzzlePump>},
 };
 
 }  // namespace

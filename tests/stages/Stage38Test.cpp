@@ -1,0 +1,163 @@
+#include <gmock/gmock.h>
+
+#include "core/HiddenObject.h"
+#include "walkthroughs/Stage38.h"
+
+namespace Pellmire {
+namespace {
+
+using testing::Contains;
+using testing::IsEmpty;
+using namespace Stage38;
+
+constexpr int Stage = 38;
+constexpr int CardSlot = 1, BoxSlot = 3, PrizeSlot = 4;
+const std::string Stars = Stage38::Screen + "/Star", Digit = Stage38::Screen + "/Combo/";
+
+SaveData WithFinds(const std::string& score) {
+    SaveData save = OpenRecord();
+    save.StageScore[Stage] = score;
+    return save;
+}
+
+class Stage38DanceMachine : public testing::Test {
+protected:
+    explicit Stage38DanceMachine(SaveData save = OpenRecord()) : player({.Save = std::move(save)}) {
+        player.EnterStage(Stage);
+    }
+
+    bool Shows(const std::string& part) { return player.Part(part).IsActive(); }
+    /// The stars on show: 0 to 3.
+    int StarsShown() {
+        if (!Shows(Stars)) return 0;
+        for (int star = 2; star >= 0; --star) {
+            if (Shows(Stars + "/" + std::to_string(star))) return star + 1;
+        }
+        return 0;
+    }
+    /// The combo's digits that are switched on, tens first.
+    std::vector<std::string> Digits() {
+        std::vector<std::string> shown;
+        for (int tens = 1; tens <= 5; ++tens) {
+            if (Shows(Digit + "0" + std::to_string(tens))) shown.push_back("0" + std::to_string(tens));
+        }
+        for (int units = 0; units <= 9; ++units) {
+            if (Shows(Digit + "" + std::to_string(units))) shown.push_back(std::to_string(units));
+        }
+        return shown;
+    }
+
+    Player player;
+};
+
+TEST_F(Stage38DanceMachine, MoreThanFifteenEarnsThreeStarsAndThePrize) {
+    // Each arrow left to rise past the top is a fail and no hit: 51 arrows with 17 left score 17, with 18 left 15.
+    struct Case {
+        int Misses;
+        int Stars;
+    };
+    for (const Case& test : {Case{17, 3}, Case{18, 2}, Case{51, 0}}) {
+        SCOPED_TRACE(test.Misses);
+        player.Restart();
+        StandAtTheScreen(player);
+        PlayUntilTheResult(player, test.Misses);
+        player.Wait(1.6f + 1.0f);
+        EXPECT_EQ(StarsShown(), test.Stars);
+        const bool won = test.Stars == 3;
+        EXPECT_EQ(player.Item(PrizeSlot).IsShown(), won);
+        player.Wait(2);
+        // A loss clears the stars and offers the game again; a win keeps its stars and its prize on show.
+        EXPECT_EQ(StarsShown(), won ? 3 : 0);
+        EXPECT_EQ(Shows(StartButton), !won);
+        if (won) player.Find(PrizeSlot);
+        if (player.State() == CurrentState::InPuzzle) player.LeaveView();
+    }
+}
+
+TEST_F(Stage38DanceMachine, AGameLaunchesFiftyOneArrowsAndCountsTheRunOfPerfectSteps) {
+    StandAtTheScreen(player);
+    player.Tap(StartButton);
+    player.Wait(2.6f);
+    EXPECT_THAT(Digits(), testing::ElementsAre("0"));
+    player.LeaveView();
+    StandAtTheScreen(player);
+    // Every arrow met: the run ends at 51, tens first.
+    PlayUntilTheResult(player);
+    EXPECT_THAT(Digits(), testing::ElementsAre("05", "1"));
+    player.Wait(4);
+    EXPECT_EQ(StarsShown(), 3);
+}
+
+TEST_F(Stage38DanceMachine, LeavingDuringTheResultKeepsALostGameLost) {
+    StandAtTheScreen(player);
+    PlayUntilTheResult(player, 20);
+    player.LeaveView();
+    player.Wait(5);
+    EXPECT_EQ(StarsShown(), 0);
+    EXPECT_FALSE(player.Item(PrizeSlot).IsShown());
+    // Seen from the room, the result offers no start button; the screen takes the player back to a game.
+    EXPECT_FALSE(Shows(StartButton));
+    StandAtTheScreen(player);
+    EXPECT_EQ(player.State(), CurrentState::InPuzzle);
+    EXPECT_TRUE(Shows(StartButton));
+}
+
+TEST_F(Stage38DanceMachine, AGamePlayedAgainAfterALossShowsItsCombo) {
+    StandAtTheScreen(player);
+    PlayAGame(player, 40);
+    ASSERT_TRUE(Shows(StartButton));
+    EXPECT_FALSE(Shows(Stage38::Screen + "/Combo"));
+    player.Tap(StartButton);
+    EXPECT_TRUE(Shows(Stage38::Screen + "/Combo"));
+    player.Wait(2.6f);
+    EXPECT_THAT(Digits(), testing::ElementsAre("0"));
+}
+
+TEST_F(Stage38DanceMachine, AWrongColourCombinationOpensNothing) {
+    player.Tap(Lock);
+    player.WaitForRest();
+    TurnWheels(player, {1, 1, 2});
+    player.Wait(3);
+    EXPECT_EQ(player.State(), CurrentState::InPuzzle);
+    EXPECT_TRUE(Shows(Lock));
+    player.Sounds.clear();
+    // The wheel at its fourth colour turns on to its first, forwards, and the lock opens on that tap.
+    TurnWheels(player, {3, 0, 0});
+    EXPECT_THAT(player.Sounds, Contains("dial-click"));
+    player.Wait(3);
+    player.WaitForRest();
+    EXPECT_EQ(player.State(), CurrentState::Play);
+    EXPECT_FALSE(Shows(Lock));
+}
+
+TEST_F(Stage38DanceMachine, AFoundCardStaysFoundWhateverIsPressed) {
+    player.Tap(CardButton);
+    EXPECT_THAT(player.Sounds, Contains("button-press"));
+    player.Wait(1);
+    player.Find(CardSlot);
+    player.Wait(1);
+    player.Sounds.clear();
+    player.Tap(CardButton);
+    player.Wait(2);
+    EXPECT_THAT(player.Sounds, IsEmpty());
+    EXPECT_EQ(player.Item(CardSlot).LocalPosition(), HiddenObject::ParkingPosition);
+}
+
+class Stage38Found : public Stage38DanceMachine {
+protected:
+    Stage38Found() : Stage38DanceMachine(WithFinds("01010")) {}
+};
+
+TEST_F(Stage38Found, AFoundMoneyBoxLeavesTheKeyTurnedAndTheDoorOpen) {
+    EXPECT_EQ(player.Item(CardSlot).LocalPosition(), HiddenObject::ParkingPosition);
+    EXPECT_EQ(player.Item(BoxSlot).LocalPosition(), HiddenObject::ParkingPosition);
+    player.Sounds.clear();
+    player.Tap(Key);
+    player.Wait(2);
+    EXPECT_THAT(player.Sounds, IsEmpty());
+    EXPECT_EQ(player.State(), CurrentState::Play);
+    EXPECT_NE(player.Rig().Z, -50);
+}
+
+}  // namespace
+}  // namespace Pellmire
