@@ -87,8 +87,7 @@ TEST_F(Stage33Vending, TheCoinTakesATapOnlyOnceItsFlapIsOpenAndThenLightsTheMilk
     EXPECT_THAT(player.Sounds, Contains("coin-slot"));
     EXPECT_EQ(player.Part(Coin).LocalPosition(), Vector3(-0.4308f, 1.1333f, -0.087f));
     // The flap shut behind the coin, and the coin in the slot takes no more taps.
-    EXPECT_LT(Angle(player.Part(CoinFlap).Rotation(), player.Part(Machine).Rotation() *
-                                                          Quaternion::Euler({-90, 0, 0})),
+    EXPECT_LT(Angle(player.Part(CoinFlap).Rotation(), player.Part(Machine).Rotation() * Quaternion::Euler({-90, 0, 0})),
               1);
 }
 
