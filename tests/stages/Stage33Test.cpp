@@ -8,7 +8,6 @@ namespace {
 
 using testing::Contains;
 using testing::IsEmpty;
-using testing::Not;
 using namespace Stage33;
 
 constexpr int Stage = 33;
@@ -101,7 +100,7 @@ TEST_F(Stage33Vending, ADrinkDropsOnlyWhileTheDropDoorIsShutAndOnlyOnce) {
     EXPECT_TRUE(Shows("VendingMachines/Vanding_Button01_Sold"));
     EXPECT_THAT(player.Sounds, Contains("vend-thunk"));
     EXPECT_FALSE(player.CanReach(player.Item(LemonadeSlot)));
-    BuyAndOpen(player, DropDoor, LemonadeSlot);
+    OpenTheDropDoor(player, LemonadeSlot);
     player.Find(LemonadeSlot);
 }
 
