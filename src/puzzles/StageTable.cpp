@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "puzzles/arcade/Puzzle10Vending.h"
 #include "puzzles/arcade/PuzzleCoinChanger.h"
 #include "puzzles/arcade/PuzzlePump.h"
 #include "puzzles/cafe/PuzzleCaffeCookie.h"
@@ -101,6 +102,7 @@ constexpr Row Table[] = {
     {32, Add<Puzzle9TripCar>},
 
     // Arcade
+    {33, Add<Puzzle10Vending>},
     {37, Add<PuzzleCoinChanger>},
     {38, Add<PuzzlePump>},
 };

@@ -23,6 +23,9 @@ const std::map<int, std::set<std::string>> Scrambled = {
      {"BookShelf/Book0", "BookShelf/Book1", "BookShelf/Book2", "BookShelf/Book3", "BookShelf/Book4",
       "BookShelf/Book5"}},
     {29, {"Trip_ClassicCamera/0", "Trip_ClassicCamera/1", "Trip_ClassicCamera/2", "Trip_ClassicCamera/3"}},
+    {33,
+     {"VendingMachines/VendingDoor/0", "VendingMachines/VendingDoor/1", "VendingMachines/VendingDoor/2",
+      "VendingMachines/VendingDoor/3"}},
 };
 
 constexpr float PositionTolerance = 1e-4f;
