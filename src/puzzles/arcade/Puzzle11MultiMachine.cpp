@@ -153,8 +153,9 @@ void Puzzle11MultiMachine::Restore() {
         MoleTouchCount1.Show(-1);
         SetTouchable(*Mole[PlushMole], true);
         MoleClear = true;
-        for (Object* mole : Mole) SetHeight(*mole, MoleUpPos);
-        Multy_MoleClearObject.SetActive(true);
+        for (int mole = 0; mole < MoleCount; ++mole) {
+            if (!IsParked(mole)) SetHeight(*Mole[mole], MoleUpPos);
+        }
     } else {
         Multy_MoleClear.SetActive(false);
         Multy_MoleClearObject.SetActive(false);
@@ -244,7 +245,9 @@ void Puzzle11MultiMachine::Animate() {
 
     if (MoleView.IsOpen() && !MoleClear) AnimateMoleClock();
     if (!MoleClear) {
-        for (int mole = 0; mole < MoleCount; ++mole) StepHeight(*Mole[mole], MoleUp[mole] == 1 ? MoleUpPos : MoleDownPos);
+        for (int mole = 0; mole < MoleCount; ++mole) {
+            if (!IsParked(mole)) StepHeight(*Mole[mole], MoleUp[mole] == 1 ? MoleUpPos : MoleDownPos);
+        }
         return;
     }
     if (ClearMotion) AnimateWin();
@@ -396,7 +399,13 @@ void Puzzle11MultiMachine::HitMole(int mole) {
     MoleTouchCountSetting();
     if (TouchCount != HitsToWin) return;
     MoleClear = ClearMotion = true;
+    MoleView.SetCleared(true);
     PlayMoleTime = 0;
+}
+
+bool Puzzle11MultiMachine::IsParked(int mole) const {
+    // The plush mole is one of the five objects: once it is found, no mole's motion draws it back.
+    return mole == PlushMole && IsFound(PlushSlot);
 }
 
 void Puzzle11MultiMachine::MoleTouchCountSetting() {
@@ -412,7 +421,9 @@ void Puzzle11MultiMachine::MoleTouchCountSetting() {
 void Puzzle11MultiMachine::AnimateWin() {
     PlayMoleTime += FrameTime;
     if (PlayMoleTime < WinStillSeconds) return;
-    for (Object* mole : Mole) StepHeight(*mole, MoleUpPos);
+    for (int mole = 0; mole < MoleCount; ++mole) {
+        if (!IsParked(mole)) StepHeight(*Mole[mole], MoleUpPos);
+    }
     // Two blinks of the sign: on, off, on, off.
     const int blinks = static_cast<int>((PlayMoleTime - WinStillSeconds) / BlinkSeconds);
     Multy_MoleClear.SetActive(blinks % 2 == 0);

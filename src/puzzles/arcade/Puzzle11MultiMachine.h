@@ -48,6 +48,7 @@ private:
     int MoleUpChoise();
     Routine MoleDown(int temp);
     void HitMole(int mole);
+    bool IsParked(int mole) const;
 
     // The punch game: its start button, the pad on its hinge with its burst, the display's three figures and the prize.
     Object& Multy_BoxingStart;
