@@ -25,7 +25,9 @@ SaveData WithFinds(const std::string& score) {
 
 class Stage34Machine : public testing::Test {
 protected:
-    explicit Stage34Machine(SaveData save = OpenRecord()) : player({.Save = std::move(save)}) { player.EnterStage(Stage); }
+    explicit Stage34Machine(SaveData save = OpenRecord()) : player({.Save = std::move(save)}) {
+        player.EnterStage(Stage);
+    }
 
     bool TakesTaps(const std::string& part) { return player.Part(part).Get<Collider>().Enabled; }
     bool Shown(const std::string& part) { return player.Part(part).IsActive(); }
@@ -58,8 +60,8 @@ TEST_F(Stage34Machine, TheHoldSetsTheScoreAndOnlyTheChampionsScoreWinsTheBelt) {
         std::string Score;
     };
     StartThePunch(player);
-    for (const Case& test : {Case{0.1f, "900"}, Case{1.0f, "930"}, Case{2.45f, "980"}, Case{3.5f, "990"},
-                             Case{ChampionHold, "970"}}) {
+    for (const Case& test :
+         {Case{0.1f, "900"}, Case{1.0f, "930"}, Case{2.45f, "980"}, Case{3.5f, "990"}, Case{ChampionHold, "970"}}) {
         SCOPED_TRACE(test.Seconds);
         player.Sounds.clear();
         Punch(player, test.Seconds);

@@ -9,11 +9,7 @@ using namespace Stage34;
 
 const AddWalkthrough BoxingFair({
     .Stage = 34,
-    .Steps = {{0},
-              {1, WinTheMoles},
-              {2},
-              {3, PunchTheChampion},
-              {4, OpenThePadlock}},
+    .Steps = {{0}, {1, WinTheMoles}, {2}, {3, PunchTheChampion}, {4, OpenThePadlock}},
     .Meddle =
         [](Player& player) {
             StartTheMoles(player);

@@ -58,7 +58,8 @@ constexpr float NextMoleSoonest = 0.5f, NextMoleLatest = 1.0f;
 constexpr float MoleUpShortest = 0.8f, MoleUpLongest = 1.2f;
 /// Draws again so often at most when the mole drawn is already up.
 constexpr int MoleRedraws = 3;
-/// After the twentieth hit: a still second, then every mole stands up while the sign blinks twice, and at 3 s the prize.
+/// After the twentieth hit: a still second, then every mole stands up while the sign blinks twice, and at 3 s the
+/// prize.
 constexpr float WinStillSeconds = 1, BlinkSeconds = 0.5f, WinSeconds = 3;
 
 /// Level with the padlock, from in front.
@@ -110,13 +111,12 @@ Puzzle11MultiMachine::Puzzle11MultiMachine(Object& room, int stage)
       PunchDegrees(Multy_BoxingPunch.LocalEulerAngles().x),
       Multy_BoxingLock(Part("Multy_BoxingLock")),
       Multy_LockPass(Multy_BoxingLock.Child("Multy_LockPass")),
-      LockChecker(Parts<DialCount>("Multy_BoxingLock/Multy_LockPass/LockChecker",
-                                   [](Object& dial) {
-                                       return DigitRoller{.Part = dial,
-                                                          .Axis = {0, 1, 0},
-                                                          .Positions = DialFigures,
-                                                          .DegreesPerSecond = DialDegreesPerSecond};
-                                   })),
+      LockChecker(Parts<DialCount>(
+          "Multy_BoxingLock/Multy_LockPass/LockChecker",
+          [](Object& dial) {
+              return DigitRoller{
+                  .Part = dial, .Axis = {0, 1, 0}, .Positions = DialFigures, .DegreesPerSecond = DialDegreesPerSecond};
+          })),
       Multy_BoxingLockOriginPos(Multy_BoxingLock.LocalPosition()),
       Multy_BoxingDoorIron(Part("Multy_BoxingDoor0/Multy_BoxingDoorIron")),
       Multy_BoxingDoor1{.Part = Part("Multy_BoxingDoor1"), .Target = DrawerOpenPos, .Speed = DoorSpeed},
@@ -294,7 +294,8 @@ void Puzzle11MultiMachine::AnimatePunch() {
     ScoreTime += FrameTime;
     for (std::size_t figure = 0; figure < Multy_BoxingScore.size(); ++figure) {
         const bool rolling = ScoreTime < RollSeconds[figure];
-        ScoreSetting(Multy_BoxingScore[figure], rolling ? GetScene().GetRandom().Range(0, 10) : PunchScore[figure] - '0');
+        ScoreSetting(Multy_BoxingScore[figure],
+                     rolling ? GetScene().GetRandom().Range(0, 10) : PunchScore[figure] - '0');
     }
     if (ScoreTime < RollSeconds.back()) return;
     ScoreTime = 0;
@@ -426,7 +427,7 @@ void Puzzle11MultiMachine::AnimateWin() {
     }
     // Two blinks of the sign: on, off, on, off.
     const int blinks = static_cast<int>((PlayMoleTime - WinStillSeconds) / BlinkSeconds);
-    Multy_MoleClear.SetActive(blinks % 2 == 0);
+    Multy_MoleClear.SetActive(blinks % 2 == 0 && PlayMoleTime < WinSeconds);
     if (PlayMoleTime < WinSeconds) return;
     Multy_MoleClearObject.SetActive(true);
     SetTouchable(*Mole[PlushMole], true);
