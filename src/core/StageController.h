@@ -86,8 +86,7 @@ protected:
     auto Parts(const std::string& prefix, const Make& make) const {
         return [&]<std::size_t... Index>(std::index_sequence<Index...>) {
             return std::array{make(Part(prefix + std::to_string(Index)))...};
-        }
-        (std::make_index_sequence<Count>());
+        }(std::make_index_sequence<Count>());
     }
     template <std::size_t Count>
     std::array<Object*, Count> Parts(const std::string& prefix) const {
