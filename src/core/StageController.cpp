@@ -57,6 +57,7 @@ void StageController::HandleTouch() {
     switch (touch.Phase) {
         case TouchPhase::Ended:
             if (Object* hit = InputManager::instance->TappedObject()) OnTap(*hit);
+            OnLift();
             break;
         case TouchPhase::Began:
             if (Object* hit = CastFrom(touch)) {

@@ -58,6 +58,9 @@ protected:
     virtual void OnTap(Object& hit) = 0;
     /// A finger went down on this object.
     virtual void OnPress(Object& /*hit*/) {}
+    /// The finger was lifted, after OnTap if it was lifted from an object: also over nothing at all, so that what it
+    /// held is let go wherever it came up.
+    virtual void OnLift() {}
     /// A finger moved over this object. Only for a stage that sets FollowsMoves, since it costs a ray a step.
     virtual void OnMove(Object& /*hit*/) {}
     /// Moves the parts by one step: in every step that passes the gates, whether or not a finger did anything. They

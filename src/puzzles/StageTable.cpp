@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "puzzles/arcade/Puzzle10Vending.h"
+#include "puzzles/arcade/Puzzle11MultiMachine.h"
 #include "puzzles/arcade/PuzzleCoinChanger.h"
 #include "puzzles/arcade/PuzzlePump.h"
 #include "puzzles/cafe/PuzzleCaffeCookie.h"
@@ -103,6 +104,7 @@ constexpr Row Table[] = {
 
     // Arcade
     {33, Add<Puzzle10Vending>},
+    {34, Add<Puzzle11MultiMachine>},
     {37, Add<PuzzleCoinChanger>},
     {38, Add<PuzzlePump>},
 };

@@ -23,6 +23,7 @@ private:
     void OnTap(Object& hit) override { Note("tap", hit); }
     void OnPress(Object& hit) override { Note("press", hit); }
     void OnMove(Object& hit) override { Note("move", hit); }
+    void OnLift() override { Log.emplace_back("lift"); }
     void Animate() override {
         ++Animations;
         HeldWhileAnimating = Held();
@@ -52,7 +53,17 @@ TEST_F(StageFrame, APressAMoveAndALiftReachTheStageWithWhatIsUnderTheFinger) {
     EXPECT_EQ(recorder->HeldWhileAnimating, &player.Item(0)) << "a finger that moves a little still holds it";
     player.Lift();
     EXPECT_EQ(recorder->HeldWhileAnimating, nullptr);
-    EXPECT_EQ(recorder->Log, (std::vector<std::string>{"press Starfish", "move Starfish", "tap Starfish"}));
+    EXPECT_EQ(recorder->Log, (std::vector<std::string>{"press Starfish", "move Starfish", "tap Starfish", "lift"}));
+}
+
+TEST_F(StageFrame, AFingerLiftedOverNothingIsStillTold) {
+    const Vector2 starfish = player.Aim(player.Item(0));
+    player.TouchDown(starfish);
+    // Up to the empty backdrop over the room.
+    player.MoveTo({starfish.x, player.GetScene().GetScreen().Height * 0.8f}, 3);
+    recorder->Log.clear();
+    player.Lift();
+    EXPECT_EQ(recorder->Log, (std::vector<std::string>{"lift"})) << "no tap, and yet a lift";
 }
 
 TEST_F(StageFrame, PartsMoveInTheStepOfATapButHoldStillDuringADrag) {
