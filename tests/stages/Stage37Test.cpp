@@ -12,7 +12,7 @@ using testing::Not;
 using namespace Stage37;
 
 constexpr int Stage = 37;
-constexpr int ScrewdriverSlot = 0, RosetteSlot = 1, YoYoSlot = 2, PinwheelSlot = 3, PurseSlot = 4;
+constexpr int ScrewdriverSlot = 0, RosetteSlot = 1, SpringSlot = 2, PinwheelSlot = 3, PurseSlot = 4;
 const std::string FrontDoor = "CoinChange/CoinChangeFDoor", Cover = "CoinChange/CoinChangeCap";
 constexpr Quaternion BackDoorOpened{-7.450581e-8f, 0.04404625f, 7.450581e-8f, 0.9990296f};
 constexpr Quaternion FrontDoorOpened{0.2873106f, -0.6102719f, 0.6936293f, 0.2527829f};
@@ -84,9 +84,9 @@ TEST_F(Stage37CoinChanger, EachPriceButtonReleasesItsOwnPrizeIntoTheWindow) {
         int Sale, Slot;
         Vector3 Out;
     };
-    for (const Case& test :
-         {Case{Sale50, RosetteSlot, {-0.1223f, 1.048f, 0.3687f}}, Case{Sale20, YoYoSlot, {-0.1223f, 1.0485f, 0.3687f}},
-          Case{Sale10, PinwheelSlot, {0.204786f, 0.9899f, 0.2233f}}}) {
+    for (const Case& test : {Case{Sale50, RosetteSlot, {-0.1223f, 1.048f, 0.3687f}},
+                             Case{Sale20, SpringSlot, {-0.1223f, 1.0485f, 0.3687f}},
+                             Case{Sale10, PinwheelSlot, {0.204786f, 0.9899f, 0.2233f}}}) {
         SCOPED_TRACE(test.Sale);
         player.Restart();
         EXPECT_FALSE(player.CanReach(player.Item(test.Slot)));
@@ -198,9 +198,9 @@ TEST_F(Stage37CoinChanger, ARestartPutsTheMachineBackAsItWasBought) {
     EXPECT_EQ(Local(Money5), CoinAtRest);
     EXPECT_TRUE(Shows(Money5));
     // Nothing left moving out of the machine.
-    const Vector3 yoyo = player.Item(YoYoSlot).LocalPosition();
+    const Vector3 spring = player.Item(SpringSlot).LocalPosition();
     player.Wait(2);
-    EXPECT_EQ(player.Item(YoYoSlot).LocalPosition(), yoyo);
+    EXPECT_EQ(player.Item(SpringSlot).LocalPosition(), spring);
 }
 
 struct ReturnCase {

@@ -103,13 +103,12 @@ PuzzlePump::PuzzlePump(Object& room, int stage)
       PumpLock(Part("PumpMachine/PumpLock")),
       PumpBDoorLock{.Part = PumpLock.Child("PumpBDoorLock"), .Target = PumpBDoorLockTargetPos, .Speed = LockOpenSpeed},
       PumpLockLid{.Part = PumpLock.Child("PumpLockLid"), .Target = PumpLockLidTargetPos, .Speed = LockOpenSpeed},
-      LockKit(Parts<3>("PumpMachine/PumpLock/PumpBDoorLock/",
-                       [](Object& wheel) {
-                           return DigitRoller{.Part = wheel,
-                                              .Axis = {0, 0, 1},
-                                              .Positions = WheelSteps,
-                                              .DegreesPerSecond = WheelDegreesPerSecond};
-                       })),
+      LockKit(Parts<3>(
+          "PumpMachine/PumpLock/PumpBDoorLock/",
+          [](Object& wheel) {
+              return DigitRoller{
+                  .Part = wheel, .Axis = {0, 0, 1}, .Positions = WheelSteps, .DegreesPerSecond = WheelDegreesPerSecond};
+          })),
       PumpBDoor{.Part = Part("PumpMachine/PumpBDoor"), .Opened = PumpBDoorTargetRot, .Rate = BackDoorRate},
       PumpBDoorLockLid{
           .Part = Part("PumpMachine/PumpBDoor/PumpBDoorLockLid"), .Opened = PumpBDoorLockLidTargetRot, .Rate = 1},
