@@ -23,6 +23,7 @@ const std::map<int, std::set<std::string>> Scrambled = {
      {"BookShelf/Book0", "BookShelf/Book1", "BookShelf/Book2", "BookShelf/Book3", "BookShelf/Book4",
       "BookShelf/Book5"}},
     {29, {"Trip_ClassicCamera/0", "Trip_ClassicCamera/1", "Trip_ClassicCamera/2", "Trip_ClassicCamera/3"}},
+    {35, {"ToyCraneMachine/Money"}},
 };
 
 constexpr float PositionTolerance = 1e-4f;
