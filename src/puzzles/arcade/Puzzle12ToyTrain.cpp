@@ -88,8 +88,8 @@ void Puzzle12ToyTrain::Restore() {
 
     RestoreLock(GetHiddenItem[PenguinSlot]);
 
-    const std::array<std::pair<int, int>, 3> lockers{{{BallLocker, BallSlot}, {BraceletLocker, BraceletSlot},
-                                                      {WhaleLocker, WhaleSlot}}};
+    const std::array<std::pair<int, int>, 3> lockers{
+        {{BallLocker, BallSlot}, {BraceletLocker, BraceletSlot}, {WhaleLocker, WhaleSlot}}};
     for (const auto& [locker, slot] : lockers) {
         Door[locker].Set(GetHiddenItem[slot]);
         CanDoorOpen[locker] = GetHiddenItem[slot];
