@@ -5,6 +5,7 @@
 
 #include "puzzles/arcade/Puzzle10Vending.h"
 #include "puzzles/arcade/Puzzle11MultiMachine.h"
+#include "puzzles/arcade/Puzzle12ToyTrain.h"
 #include "puzzles/arcade/PuzzleCoinChanger.h"
 #include "puzzles/arcade/PuzzlePump.h"
 #include "puzzles/cafe/PuzzleCaffeCookie.h"
@@ -105,6 +106,7 @@ constexpr Row Table[] = {
     // Arcade
     {33, Add<Puzzle10Vending>},
     {34, Add<Puzzle11MultiMachine>},
+    {35, Add<Puzzle12ToyTrain>},
     {37, Add<PuzzleCoinChanger>},
     {38, Add<PuzzlePump>},
 };

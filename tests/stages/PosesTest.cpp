@@ -26,6 +26,7 @@ const std::map<int, std::set<std::string>> Scrambled = {
     {33,
      {"VendingMachines/VendingDoor/0", "VendingMachines/VendingDoor/1", "VendingMachines/VendingDoor/2",
       "VendingMachines/VendingDoor/3"}},
+    {35, {"ToyCraneMachine/Money"}},
 };
 
 constexpr float PositionTolerance = 1e-4f;

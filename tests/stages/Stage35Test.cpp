@@ -1,0 +1,215 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <set>
+
+#include "engine/physics/Collider.h"
+#include "walkthroughs/Stage35.h"
+
+namespace Pellmire {
+namespace {
+
+using namespace Stage35;
+
+constexpr int Stage = 35;
+constexpr int RocketSlot = 0, PenguinSlot = 1;
+/// The coin in its slot, and in its return cup as the room's file puts it.
+constexpr Vector3 InSlot{0.2829908f, 0.5293465f, 0.417f}, InCup{0.375f, 0.515f, 0.425f};
+/// The claw's head at rest below its carriage.
+constexpr float HeadAtRest = -0.07245278f;
+/// A chick on the heap, in seconds of steering from the chute.
+constexpr std::pair<float, float> Chick{0.8f, 0.68f};
+constexpr int ChickPrize = 5;
+
+SaveData WithFinds(const std::string& score) {
+    SaveData save = OpenRecord();
+    save.StageScore[Stage] = score;
+    return save;
+}
+
+class Stage35ClawMachine : public testing::Test {
+protected:
+    /// By default the rocket has been found, so that nothing holds the coin back.
+    explicit Stage35ClawMachine(const std::string& score = "10000") : player({.Save = WithFinds(score)}) {
+        player.EnterStage(Stage);
+        for (const std::string& door : {Flap, Machine + "Door1"}) shut[door] = player.Part(door).LocalRotation();
+    }
+
+    Vector3 Local(const std::string& part) { return player.Part(part).LocalPosition(); }
+    bool CoinIsAt(Vector3 place) { return glm::distance(Local(Coin), place) < 1e-5f; }
+    bool HasArrived(int prize, int place) {
+        return glm::distance(Local(Prize(prize)), Local(Prizes + "Pos" + std::to_string(place))) < 1e-4f;
+    }
+    /// Turned well away from where the room's file shuts it.
+    bool IsOpen(const std::string& door) { return Angle(player.Part(door).LocalRotation(), shut.at(door)) > 60; }
+    float HeadHeight() { return Local(Machine + "CraneVirtical/Cranehorizintal/CraneCrab/CraneCrabBody").y; }
+
+    /// One game in which the arrow buttons are pressed in turn, each for a moment, and then the claw grabs.
+    void PressArrows(const std::vector<Button>& arrows) {
+        StartCrane(player);
+        for (const Button arrow : arrows) HoldButton(player, arrow, 0.1f);
+        GrabAndWait(player);
+    }
+
+    Player player;
+    std::map<std::string, Quaternion> shut;
+};
+
+class Stage35ClawMachineFresh : public Stage35ClawMachine {
+protected:
+    Stage35ClawMachineFresh() : Stage35ClawMachine("00000") {}
+};
+
+TEST_F(Stage35ClawMachineFresh, TheCoinInTheSlotStartsTheCraneOnTheTapAndStaysThereAfterAGrabWhileTheRocketWaits) {
+    ASSERT_TRUE(CoinIsAt(InSlot));
+    player.Tap(Coin);
+    EXPECT_EQ(player.State(), CurrentState::InPuzzle);
+    player.WaitForRest();
+    GrabAndWait(player);
+    player.Wait(1);
+    EXPECT_TRUE(CoinIsAt(InSlot));
+
+    // The rocket lets it go; a tap on it as it rolls back turns it round, into the slot again.
+    player.Tap(Flap);
+    player.Wait(0.6f);
+    player.Find(RocketSlot);
+    ASSERT_FALSE(CoinIsAt(InCup)) << "the coin should still be on its way back";
+    player.Tap(Coin);
+    player.WaitFor(CurrentState::InPuzzle, 2);
+    EXPECT_TRUE(CoinIsAt(InSlot));
+}
+
+TEST_F(Stage35ClawMachine, AnEmptyGrabSendsTheCoinBackOnceTheRocketIsFound) {
+    ASSERT_TRUE(CoinIsAt(InCup));
+    StartCrane(player);
+    GrabAndWait(player);
+    player.Wait(1);
+    EXPECT_TRUE(CoinIsAt(InCup));
+}
+
+TEST_F(Stage35ClawMachine, EveryPrizeAtTheDropPointCanBeLetOutAndEachBringsTheCoinBack) {
+    PlayFor(player, Chick.first, Chick.second);
+    player.Wait(1);
+    EXPECT_TRUE(CoinIsAt(InSlot)) << "the chick waits to be let out";
+
+    // A second win lands on the first; the first is still let out by a tap, and so is the second.
+    PlayFor(player, YellowCapsule.first, YellowCapsule.second);
+    player.Tap(Prize(ChickPrize));
+    player.Wait(3);
+    EXPECT_TRUE(HasArrived(ChickPrize, ChickPrize));
+    EXPECT_TRUE(CoinIsAt(InCup));
+    player.Tap(Prize(0));
+    player.Wait(3);
+    EXPECT_TRUE(HasArrived(0, 0));
+    EXPECT_EQ(player.Part(Prize(0)).LocalScale(), Vector3(2));
+}
+
+TEST_F(Stage35ClawMachine, AGrabCutShortByLeavingStartsOverWithADescent) {
+    StartCrane(player);
+    player.Tap(CraneButton(Grab));
+    // Down, closed, and on the way up again.
+    float lowest = HeadHeight();
+    player.WaitUntil(
+        [&] {
+            lowest = std::min(lowest, HeadHeight());
+            return HeadHeight() > lowest + 0.02f;
+        },
+        "the claw to rise");
+    player.LeaveView();
+    player.Leave();
+    player.EnterStage(Stage);
+    EXPECT_EQ(HeadHeight(), HeadAtRest);
+
+    StartCrane(player);
+    player.Tap(CraneButton(Grab));
+    player.Wait(2);
+    EXPECT_LT(HeadHeight(), -0.2f);
+}
+
+TEST_F(Stage35ClawMachine, TheLastSixPressesOpenTheMiddleLockerWhenTheClawGrabs) {
+    const std::string locker = Machine + "Door1";
+    PressArrows({Up, Down, Right, Left, Up});
+    EXPECT_FALSE(IsOpen(locker));
+    // Whatever came before, the last five arrows count, and only once the grab is pressed.
+    StartCrane(player);
+    for (const Button arrow : {Left, Left, Up, Down, Left, Right, Up}) HoldButton(player, arrow, 0.1f);
+    player.Wait(1);
+    EXPECT_FALSE(IsOpen(locker));
+    GrabAndWait(player);
+    EXPECT_TRUE(IsOpen(locker));
+}
+
+TEST_F(Stage35ClawMachine, TheFlapShutsThreeSecondsAfterItsLastTap) {
+    player.Tap(Flap);
+    player.Wait(2.5f);
+    ASSERT_TRUE(IsOpen(Flap));
+    player.Tap(Flap);
+    player.Wait(2.5f);
+    EXPECT_TRUE(IsOpen(Flap));
+    player.Wait(2);
+    EXPECT_FALSE(IsOpen(Flap));
+}
+
+class Stage35Lock : public Stage35ClawMachine {
+protected:
+    std::string Key(int key) { return LockBox + "/" + std::to_string(key); }
+    float Depth(int key) { return Local(Key(key)).z; }
+};
+
+TEST_F(Stage35Lock, AWrongCodeSendsEveryKeyAllTheWayBackAndTheRightOneOpensTheBackDoor) {
+    std::array<float, 9> rest{};
+    for (int key = 0; key < 9; ++key) rest[key] = Depth(key);
+    EnterCode(player, "012345678");
+    player.Wait(0.5f);
+    for (int key = 0; key < 9; ++key) {
+        EXPECT_EQ(Depth(key), rest[key]) << "key " << key;
+        EXPECT_TRUE(player.Part(Key(key)).Get<Collider>().Enabled) << "key " << key;
+    }
+
+    // Eight keys of the code leave the box shut; the ninth, once it is in, opens it.
+    player.TapEach(LockBox + "/#", "38015472", 0.1f);
+    player.Wait(1);
+    EXPECT_EQ(player.State(), CurrentState::InPuzzle);
+    EXPECT_TRUE(player.Part(LockBox).IsActive());
+    player.Tap(Key(6));
+    player.WaitFor(CurrentState::Play);
+    EXPECT_FALSE(player.Part(LockBox).IsActive());
+    player.WaitForRest();
+    player.Tap(BackDoor);
+    player.Wait(1);
+    player.Find(PenguinSlot);
+}
+
+TEST_F(Stage35Lock, TheBoardsBlinkThreeTimesThenLightTheCodeOneBulbASecond) {
+    std::vector<int> order;
+    std::set<std::string> phases;
+    for (int sample = 0; sample < 260; ++sample) {
+        player.Wait(0.1f);
+        std::vector<std::string> boards;
+        for (int board = 0; board < 4; ++board) {
+            const Object& lights = player.Part(Machine + "CraneLockHint" + std::to_string(board));
+            std::string lit = lights.Child("All").IsActive() ? "all" : "";
+            for (int bulb = 0; bulb < 9; ++bulb) {
+                if (lights.Child(bulb).IsActive()) lit += std::to_string(bulb);
+            }
+            boards.push_back(lit.empty() ? "none" : lit);
+        }
+        ASSERT_THAT(boards, testing::Each(boards[0])) << "the four boards agree";
+        phases.insert(boards[0]);
+        if (boards[0].size() == 1 && (order.empty() || order.back() != boards[0][0] - '0')) {
+            order.push_back(boards[0][0] - '0');
+        }
+    }
+    EXPECT_TRUE(phases.contains("all") && phases.contains("none"));
+    // Two rounds of the code at least, in its order from wherever the watching began.
+    const std::string code = "380154726";
+    std::string seen;
+    for (const int bulb : order) seen += static_cast<char>('0' + bulb);
+    ASSERT_GE(seen.size(), code.size() + 1);
+    EXPECT_NE((code + code + code).find(seen), std::string::npos) << seen;
+}
+
+}  // namespace
+}  // namespace Pellmire
