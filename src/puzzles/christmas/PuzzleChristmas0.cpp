@@ -97,6 +97,8 @@ void PuzzleChristmas0::RestoreBells() {
     PuzzleCount = NowCount = TouchBellCount = 0;
     BellPuzzlTime = 0;
     BellPuzzleCheck = {.Answer = BellPuzzleAnswer[0]};
+    // The restore pass has put the reindeer back in the floor.
+    BellPuzzleReward.IsOut = false;
     SetTouchable(BellPuzzleReward.Part, false);
 }
 
@@ -219,7 +221,7 @@ Routine PuzzleChristmas0::TouchBell(int temp) {
         light.SetActive(true);
         PlaySound(light);
         if (PuzzleCount == LastTune) {
-            BellPuzzleClear = true;
+            BellPuzzleClear = BellPuzzleReward.IsOut = true;
             BellView.SetCleared(true);
             co_return;
         }
