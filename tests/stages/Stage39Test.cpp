@@ -7,9 +7,7 @@ namespace Pellmire {
 namespace {
 
 using testing::Contains;
-using testing::ElementsAre;
 using testing::IsEmpty;
-using testing::Not;
 using namespace Stage39;
 
 constexpr int Stage = 39;

@@ -253,7 +253,8 @@ void PuzzleChristmas0::AnimateReward() {
 void PuzzleChristmas0::AnimateStockings() {
     for (int stocking = 0; stocking < StockingCount; ++stocking) {
         bool& on = SocksOn[stocking];
-        if (on && (SocksOnTime[stocking] += FrameTime) > ToyUpSeconds) {
+        if (on) SocksOnTime[stocking] += FrameTime;
+        if (on && SocksOnTime[stocking] > ToyUpSeconds) {
             on = false;
             SocksOnTime[stocking] = 0;
         }
