@@ -13,6 +13,7 @@
 #include "puzzles/cafe/PuzzleCoffeeMachine.h"
 #include "puzzles/cafe/PuzzleRefrigerator.h"
 #include "puzzles/cafe/PuzzleShowCase.h"
+#include "puzzles/christmas/PuzzleChristmas0.h"
 #include "puzzles/office/PuzzleOffice0.h"
 #include "puzzles/office/PuzzleOffice1.h"
 #include "puzzles/office/PuzzleOffice2.h"
@@ -109,6 +110,9 @@ constexpr Row Table[] = {
     {35, Add<Puzzle12ToyTrain>},
     {37, Add<PuzzleCoinChanger>},
     {38, Add<PuzzlePump>},
+
+    // Christmas
+    {39, Add<PuzzleChristmas0>},
 };
 
 }  // namespace
