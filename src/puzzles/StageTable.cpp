@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "puzzles/arcade/Puzzle13ElectronicGameMachine.h"
 #include "puzzles/cafe/PuzzleCaffeCookie.h"
 #include "puzzles/cafe/PuzzleCakeTable.h"
 #include "puzzles/cafe/PuzzleCoffeeMachine.h"
@@ -97,6 +98,9 @@ constexpr Row Table[] = {
     {30, Add<Puzzle7BackPack>},
     {31, Add<Puzzle8Carreir>},
     {32, Add<Puzzle9TripCar>},
+
+    // Arcade
+    {36, Add<Puzzle13ElectronicGameMachine>},
 };
 
 }  // namespace
