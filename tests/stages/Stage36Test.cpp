@@ -28,7 +28,9 @@ SaveData WithFinds(const std::string& score) {
 
 class Stage36Machine : public testing::Test {
 protected:
-    explicit Stage36Machine(SaveData save = OpenRecord()) : player({.Save = std::move(save)}) { player.EnterStage(Stage); }
+    explicit Stage36Machine(SaveData save = OpenRecord()) : player({.Save = std::move(save)}) {
+        player.EnterStage(Stage);
+    }
 
     ElectricWire& Wire(const std::string& path) { return player.Part(path).Get<ElectricWire>(); }
     ElectricWire& TileWire(int tile) { return Wire(Tile(tile)); }
@@ -100,7 +102,8 @@ TEST_F(Stage36Machine, TheMachineIsFramedOnlyOnceTheCameraIsBackFromTheBoard) {
     player.WaitUntil([&] { return Running(); }, "the game to run");
     player.WaitForRest();
     player.AfterStep = {};
-    EXPECT_EQ(states, (std::vector{CurrentState::InPuzzle, CurrentState::Play, CurrentState::CameraMove, CurrentState::Play}));
+    EXPECT_EQ(states,
+              (std::vector{CurrentState::InPuzzle, CurrentState::Play, CurrentState::CameraMove, CurrentState::Play}));
     EXPECT_FALSE(InputManager::instance->CameraOutPuzzle);
     EXPECT_TRUE(player.CanPress("GamePanel/Pause"));
     // The door stays open, and no longer leads to the board.

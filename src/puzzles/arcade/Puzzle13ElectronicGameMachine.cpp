@@ -35,6 +35,13 @@ std::array<ElectricWire*, Count> Wires(const std::array<Object*, Count>& pieces)
     return wires;
 }
 
+template <std::size_t Count>
+std::vector<Object*> Owners(const std::array<ElectricWire*, Count>& wires) {
+    std::vector<Object*> owners;
+    for (const ElectricWire* wire : wires) owners.push_back(&wire->Owner());
+    return owners;
+}
+
 }  // namespace
 
 Puzzle13ElectronicGameMachine::Puzzle13ElectronicGameMachine(Object& room, int stage)
@@ -42,23 +49,16 @@ Puzzle13ElectronicGameMachine::Puzzle13ElectronicGameMachine(Object& room, int s
       CoinOutButton(Part("CoinOutButton")),
       GameCoin{.Part = *HiddenItem[CoinSlot], .Target = Part("CoinPos").LocalPosition(), .Speed = CoinSpeed},
       PacGamePad{.Part = Part("PacGamePad"), .Opened = PacGamePadTargetRot, .Rate = SwingRate},
-      PacGamePadLock(Parts<2>("Lock",
-                              [](Object& latch) {
-                                  return Hinge{.Part = latch, .Opened = PacGamePadLockTarget, .Rate = SwingRate};
-                              })),
+      PacGamePadLock(Parts<2>(
+          "Lock",
+          [](Object& latch) { return Hinge{.Part = latch, .Opened = PacGamePadLockTarget, .Rate = SwingRate}; })),
       Button(Parts<7>("PacGamePad/Button")),
       PacGamePuzzleDoor{.Part = Part("PacGamePuzzleDoor"), .Opened = PacGamePuzzleDoorTargetRot, .Rate = SwingRate},
       Pipe(Wires(Parts<TileCount>("PacGamePuzzle/Pipe/"))),
       _ElectricWire(Wires(Parts<TerminalCount>("PacGamePuzzle/Line/"))),
       LightOn(Parts<TerminalCount>("PacGamePuzzle/Light", [](Object& light) { return &light.Child("On"); })),
       LightOff(Parts<TerminalCount>("PacGamePuzzle/Light", [](Object& light) { return &light.Child("Off"); })),
-      WireBoard(*this, {.Pose = WireBoardPose,
-                        .Entry = &PacGamePuzzleDoor.Part,
-                        .Inner = [this] {
-                            std::vector<Object*> tiles;
-                            for (ElectricWire* tile : Pipe) tiles.push_back(&tile->Owner());
-                            return tiles;
-                        }()}),
+      WireBoard(*this, {.Pose = WireBoardPose, .Entry = &PacGamePuzzleDoor.Part, .Inner = Owners(Pipe)}),
       PacGameScreen(Parts<2>("PacGameScreen")),
       Villain(Parts<FigureCount>("PacGameScreen1/")) {
     for (int figure = 0; figure < FigureCount; ++figure) {
