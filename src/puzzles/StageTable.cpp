@@ -6,6 +6,7 @@
 #include "puzzles/arcade/Puzzle10Vending.h"
 #include "puzzles/arcade/Puzzle11MultiMachine.h"
 #include "puzzles/arcade/Puzzle12ToyTrain.h"
+#include "puzzles/arcade/Puzzle13ElectronicGameMachine.h"
 #include "puzzles/arcade/PuzzleCoinChanger.h"
 #include "puzzles/arcade/PuzzlePump.h"
 #include "puzzles/cafe/PuzzleCaffeCookie.h"
@@ -108,6 +109,7 @@ constexpr Row Table[] = {
     {33, Add<Puzzle10Vending>},
     {34, Add<Puzzle11MultiMachine>},
     {35, Add<Puzzle12ToyTrain>},
+    {36, Add<Puzzle13ElectronicGameMachine>},
     {37, Add<PuzzleCoinChanger>},
     {38, Add<PuzzlePump>},
 
