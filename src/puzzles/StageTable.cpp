@@ -12,6 +12,7 @@
 #include "puzzles/cafe/PuzzleCoffeeMachine.h"
 #include "puzzles/cafe/PuzzleRefrigerator.h"
 #include "puzzles/cafe/PuzzleShowCase.h"
+#include "puzzles/christmas/PuzzleChristmas1.h"
 #include "puzzles/office/PuzzleOffice0.h"
 #include "puzzles/office/PuzzleOffice1.h"
 #include "puzzles/office/PuzzleOffice2.h"
@@ -107,6 +108,9 @@ constexpr Row Table[] = {
     {34, Add<Puzzle11MultiMachine>},
     {37, Add<PuzzleCoinChanger>},
     {38, Add<PuzzlePump>},
+
+    // Christmas
+    {40, Add<PuzzleChristmas1>},
 };
 
 }  // namespace
