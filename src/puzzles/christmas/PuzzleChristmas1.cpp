@@ -306,9 +306,10 @@ void PuzzleChristmas1::SettleMusicBox() {
 }
 
 void PuzzleChristmas1::PutAway(int crystal) {
-    if (crystal == Snowflake && IsFound(SnowflakeSlot)) return;
     Object& part = *Crystal[crystal];
     part.SetActive(false);
+    // The snowflake, once taken, is never moved from where the find put it.
+    if (crystal == Snowflake && IsFound(SnowflakeSlot)) return;
     SetHeight(part, CrystalOriginPosY);
     part.SetLocalEulerAngles({0, 0, 0});
 }
