@@ -24,7 +24,8 @@ SaveData WithFinds(const std::string& score) {
 
 /// Where a tile stands in its home cell, in the lid's units, as the room's file lays the board out.
 Vector3 Home(int tile) {
-    const float c = static_cast<float>(tile % 4), r = static_cast<float>(tile / 4);
+    const int column = tile % 4, row = tile / 4;
+    const auto c = static_cast<float>(column), r = static_cast<float>(row);
     return {(1.5f - c) * 3.6f / RoomUnit, 0.04651632f, (8.5f + (r - 1.5f) * 3.6f) / RoomUnit};
 }
 
