@@ -14,6 +14,7 @@
 #include "puzzles/cafe/PuzzleRefrigerator.h"
 #include "puzzles/cafe/PuzzleShowCase.h"
 #include "puzzles/christmas/PuzzleChristmas0.h"
+#include "puzzles/christmas/PuzzleChristmas2.h"
 #include "puzzles/office/PuzzleOffice0.h"
 #include "puzzles/office/PuzzleOffice1.h"
 #include "puzzles/office/PuzzleOffice2.h"
@@ -113,6 +114,7 @@ constexpr Row Table[] = {
 
     // Christmas
     {39, Add<PuzzleChristmas0>},
+    {41, Add<PuzzleChristmas2>},
 };
 
 }  // namespace
