@@ -15,6 +15,8 @@ constexpr std::string_view HouseButtonAnswer = "13420";
 constexpr float HouseButtonOriginPosY = 0.0933184f, HouseButtonTargetPosY = 0.0192f;
 constexpr float PressSpeed = 0.5f, ReleaseSpeed = 1;
 constexpr float CheckSeconds = 1, RewardSeconds = 1;
+/// A rung house's windows blink for so long and then stay lit.
+constexpr float BlinkSeconds = 1.4f;
 
 /// The swirl out of the chimney, in the room; it rises at half a unit a second.
 constexpr Vector3 ButtonHouseRewardTargetPos{-0.4326843f, 1.827f, -1.842f};
@@ -113,7 +115,8 @@ void PuzzleChristmas2::RestoreHouses() {
 
 void PuzzleChristmas2::SetHouseButton(int house, bool pressed) {
     HouseButtonOn[house] = pressed;
-    HouseLightOnTime[house] = 0;
+    // Bells already rung keep their windows lit without blinking again.
+    HouseLightOnTime[house] = pressed ? BlinkSeconds : 0;
     HouseLight[house]->SetActive(pressed);
     HouseButton[house]->SetLocalPosition(
         AtHeight(*HouseButton[house], pressed ? HouseButtonTargetPosY : HouseButtonOriginPosY));
@@ -247,7 +250,7 @@ void PuzzleChristmas2::AnimateHouseButtons() {
         float& time = HouseLightOnTime[house];
         time += FrameTime;
         Object& light = *HouseLight[house];
-        if (time > 1.4f) {
+        if (time > BlinkSeconds) {
             light.SetActive(true);
         } else if (time > 1) {
             light.SetActive(false);
