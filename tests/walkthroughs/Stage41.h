@@ -43,7 +43,7 @@ inline void LiftRoof(Player& player, int house) {
 /// Rings the doorbells in the order of the houses' numbers, and waits for the swirl to rise out of the chimney.
 inline void RingTheDoorbells(Player& player) {
     player.TapEach(Doorbells, DoorbellOrder);
-    player.Wait(2.6f);
+    player.Wait(3.3f);
     player.WaitForRest();
 }
 
