@@ -1,6 +1,7 @@
 #include "puzzles/christmas/PuzzleChristmas2.h"
 
 #include <string>
+#include <utility>
 
 #include "puzzles/mechanisms/Part.h"
 
@@ -15,8 +16,10 @@ constexpr std::string_view HouseButtonAnswer = "13420";
 constexpr float HouseButtonOriginPosY = 0.0933184f, HouseButtonTargetPosY = 0.0192f;
 constexpr float PressSpeed = 0.5f, ReleaseSpeed = 1;
 constexpr float CheckSeconds = 1, RewardSeconds = 1;
-/// A rung house's windows blink for so long and then stay lit.
+/// A rung house's windows blink for so long and then stay lit: from each time on, latest first, lit or dark.
 constexpr float BlinkSeconds = 1.4f;
+constexpr std::array<std::pair<float, bool>, 5> Blink{
+    {{BlinkSeconds, true}, {1, false}, {0.8f, true}, {0.4f, false}, {0.1f, true}}};
 
 /// The swirl out of the chimney, in the room; it rises at half a unit a second.
 constexpr Vector3 ButtonHouseRewardTargetPos{-0.4326843f, 1.827f, -1.842f};
@@ -246,20 +249,13 @@ void PuzzleChristmas2::AnimateHouseButtons() {
             continue;
         }
         SlideTowards(button, AtHeight(button, HouseButtonTargetPosY), PressSpeed);
-        // The windows blink twice as the bell rings, and then stay lit.
+        // The windows blink twice as the bell rings, and then stay lit; before the first change they stay as they are.
         float& time = HouseLightOnTime[house];
         time += FrameTime;
-        Object& light = *HouseLight[house];
-        if (time > BlinkSeconds) {
-            light.SetActive(true);
-        } else if (time > 1) {
-            light.SetActive(false);
-        } else if (time > 0.8f) {
-            light.SetActive(true);
-        } else if (time > 0.4f) {
-            light.SetActive(false);
-        } else if (time > 0.1f) {
-            light.SetActive(true);
+        for (const auto& [from, lit] : Blink) {
+            if (time <= from) continue;
+            HouseLight[house]->SetActive(lit);
+            break;
         }
     }
 }
