@@ -16,6 +16,7 @@
 #include "puzzles/cafe/PuzzleShowCase.h"
 #include "puzzles/christmas/PuzzleChristmas0.h"
 #include "puzzles/christmas/PuzzleChristmas1.h"
+#include "puzzles/christmas/PuzzleChristmas2.h"
 #include "puzzles/office/PuzzleOffice0.h"
 #include "puzzles/office/PuzzleOffice1.h"
 #include "puzzles/office/PuzzleOffice2.h"
@@ -117,6 +118,7 @@ constexpr Row Table[] = {
     // Christmas
     {39, Add<PuzzleChristmas0>},
     {40, Add<PuzzleChristmas1>},
+    {41, Add<PuzzleChristmas2>},
 };
 
 }  // namespace
