@@ -16,14 +16,13 @@ constexpr int MissingSegment = 4;
 
 class Stage47Room : public testing::Test {
 protected:
-    explicit Stage47Room(SaveData save = OpenRecord()) : player({.Save = std::move(save)}) {
-        player.EnterStage(Stage);
-    }
+    explicit Stage47Room(SaveData save = OpenRecord()) : player({.Save = std::move(save)}) { player.EnterStage(Stage); }
 
     bool Shown(const std::string& path) { return player.Part(path).IsActive(); }
     bool TakesTaps(const std::string& path) { return player.Part(path).Get<Collider>().Enabled; }
     LightLine& Contact(int box, int bulb, int contact) {
-        return player.Part(BoxLid(box) + "/Bulb" + std::to_string(bulb) + "/" + std::to_string(contact)).Get<LightLine>();
+        return player.Part(BoxLid(box) + "/Bulb" + std::to_string(bulb) + "/" + std::to_string(contact))
+            .Get<LightLine>();
     }
     bool Lit(int box, int bulb) { return Shown(BoxLid(box) + "/Bulb" + std::to_string(bulb) + "/Glow"); }
     /// Which slots of the sum hold a stick that shows.
@@ -95,10 +94,9 @@ TEST_F(Stage47Room, EachBulbWantsItsBoxsCharges) {
         bool Lit;
     };
     const Case cases[] = {
-        {0, 0, {-1, 1}, true},       {0, 0, {1, -1}, false},     {0, 1, {-1, 0}, false},
-        {1, 1, {1, -1}, true},       {1, 1, {-1, 1}, true},      {1, 1, {1, 1}, false},
-        {1, 0, {0, 1, -1}, true},    {1, 2, {-1, 0, 1}, true},   {1, 0, {1, 1, -1}, false},
-        {1, 2, {1, -1, -1}, false},  {1, 0, {0, 0, 1}, false},
+        {0, 0, {-1, 1}, true},     {0, 0, {1, -1}, false},     {0, 1, {-1, 0}, false},   {1, 1, {1, -1}, true},
+        {1, 1, {-1, 1}, true},     {1, 1, {1, 1}, false},      {1, 0, {0, 1, -1}, true}, {1, 2, {-1, 0, 1}, true},
+        {1, 0, {1, 1, -1}, false}, {1, 2, {1, -1, -1}, false}, {1, 0, {0, 0, 1}, false},
     };
     for (const int box : {0, 1}) {
         player.Tap(BoxLid(box));
@@ -175,7 +173,8 @@ TEST_F(Stage47Room, ANewVisitStartsEveryBoxAndTheSumAfreshWithNothingLeftCharged
         for (int each = 0; each < 6 + 2 * box; ++each) EXPECT_TRUE(Shown(Tile(box, each))) << box << " " << each;
     }
     // The tile that was on its way is back in the tray, off the cell it was being laid on.
-    EXPECT_GT(glm::distance(player.Part(Tile(1, tile)).LocalPosition(), player.Part(Cell(1, cell)).LocalPosition()), 0.1f);
+    EXPECT_GT(glm::distance(player.Part(Tile(1, tile)).LocalPosition(), player.Part(Cell(1, cell)).LocalPosition()),
+              0.1f);
     EXPECT_EQ(Contact(0, 0, 0).CurrentType, 0);
     EXPECT_EQ(Contact(0, 1, 1).CurrentType, 0);
     EXPECT_NE(player.Part(Stick(2)).LocalPosition(), lifted);

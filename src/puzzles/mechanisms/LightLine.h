@@ -1,7 +1,7 @@
 // A conducting piece of a bulb box's board: a battery pole, one contact of a bulb, or a wire on a tile. Each holds a
 // charge, plus, minus or none, and passes it on through its trigger: a pole forces its sign on the wires it touches, a
-// charge runs along touching wires into empty ones, and a wire sets the charge of the bulb contact it touches. The board
-// as a whole is whatever touches; the stage reads its bulb contacts to light the bulbs.
+// charge runs along touching wires into empty ones, and a wire sets the charge of the bulb contact it touches. The
+// board as a whole is whatever touches; the stage reads its bulb contacts to light the bulbs.
 #pragma once
 
 #include <vector>

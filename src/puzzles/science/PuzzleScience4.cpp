@@ -30,8 +30,10 @@ constexpr float FlapRate = 3;
 constexpr CameraPose Backpack0Pose{{1.45f, 0, -21.88f}, {-0.2586077f, 0.03903279f, -0.01045897f, -0.9651368f}, -10};
 
 /// Straight down on each box's board.
-constexpr CameraPose Box0Pose{{12.82836f, 0, 2.493109f}, {-0.2706828f, 0.6533398f, -0.6531142f, -0.2707763f}, -59.68367f};
-constexpr CameraPose Box1Pose{{4.856769f, 0, 11.32519f}, {-0.2690446f, 0.6539228f, -0.6539228f, -0.2690446f}, -59.68367f};
+constexpr CameraPose Box0Pose{
+    {12.82836f, 0, 2.493109f}, {-0.2706828f, 0.6533398f, -0.6531142f, -0.2707763f}, -59.68367f};
+constexpr CameraPose Box1Pose{
+    {4.856769f, 0, 11.32519f}, {-0.2690446f, 0.6539228f, -0.6539228f, -0.2690446f}, -59.68367f};
 /// From in front of the bench and above, onto the sum.
 constexpr CameraPose MatchstickPose{
     {-10.29225f, 0, -8.685356f}, {-0.1894711f, 0.8014375f, -0.4627102f, -0.3281736f}, -76.71518f};
@@ -51,10 +53,8 @@ PuzzleScience4::PuzzleScience4(Object& room, int stage)
                                                               .Table = Backpack0ButtonRot};
                                        })),
       Backpack0Lid{.Part = Backpack0Top, .Shut = Backpack0TopShut, .Opened = Backpack0TopOpened, .Rate = FlapRate},
-      Backpack1Lid{.Part = Part("Backpack1/Top"),
-                   .Shut = Backpack1TopShut,
-                   .Opened = Backpack1TopOpened,
-                   .Rate = FlapRate},
+      Backpack1Lid{
+          .Part = Part("Backpack1/Top"), .Shut = Backpack1TopShut, .Opened = Backpack1TopOpened, .Rate = FlapRate},
       Backpack0View(*this, {.Pose = Backpack0Pose, .Entry = &Backpack0Top, .Inner = PartsOf(Backpack0Button)}),
       Box0(*this, Part("BulbBox0"), Box0Pose, 6, {2, 2}),
       Box1(*this, Part("BulbBox1"), Box1Pose, 8, {3, 2, 3}),
@@ -65,11 +65,12 @@ PuzzleScience4::PuzzleScience4(Object& room, int stage)
       StickEffect(StickGroup.Child("Effect")),
       MatchstickView(*this, {.Pose = MatchstickPose,
                              .Entry = &BulbDesk0,
-                             .Inner = [this] {
-                                 std::vector<Object*> inner(Stick.begin(), Stick.end());
-                                 inner.insert(inner.end(), Guide.begin(), Guide.end());
-                                 return inner;
-                             }()}),
+                             .Inner =
+                                 [this] {
+                                     std::vector<Object*> inner(Stick.begin(), Stick.end());
+                                     inner.insert(inner.end(), Guide.begin(), Guide.end());
+                                     return inner;
+                                 }()}),
       Matchstick(BulbDesk0.Child("Matchstick")),
       MatchstickFire(Matchstick.Child("Fire")),
       AlcoholLamp(*HiddenItem[LampSlot]),

@@ -178,7 +178,7 @@ Routine PuzzleScience4::StickPuzzleCheck() {
 
 void PuzzleScience4::AnimateStrike() {
     if (!MatchstickPuzzleClearMotion) {
-        const auto pose = static_cast<std::size_t>(ClearMotionCount + 1);
+        const std::size_t pose = static_cast<std::size_t>(ClearMotionCount) + 1;
         SlideTowards(Matchstick, MatchstickPos[pose], MatchSpeed);
         SwingTowards(Matchstick, MatchstickRot[pose], MatchTurnRate);
         ClearMotionTime += FrameTime;
