@@ -29,6 +29,7 @@
 #include "puzzles/retro/Puzzle2Radio.h"
 #include "puzzles/retro/Puzzle3CashBox.h"
 #include "puzzles/retro/Puzzle4CDPlayer.h"
+#include "puzzles/science/PuzzleScience1.h"
 #include "puzzles/toy/PuzzleToyShop0.h"
 #include "puzzles/toy/PuzzleToyShop1.h"
 #include "puzzles/toy/PuzzleToyShop2.h"
@@ -113,6 +114,9 @@ constexpr Row Table[] = {
 
     // Christmas
     {39, Add<PuzzleChristmas0>},
+
+    // Science Lab
+    {44, Add<PuzzleScience1>},
 };
 
 }  // namespace
