@@ -156,8 +156,6 @@ void PuzzleScience1::Restore() {
     Balance.SetRotation(LevelRot);
     for (Object* pan : Balances) pan->SetRotation(LevelRot);
 
-    // The rollers read 0 even on a box that is open.
-    for (DigitRoller& button : BoxButton) button.Set(0);
     EquipmentPuzzleBoxMotionTime = 0;
     const bool boxSolved = GetHiddenItem[BoxSlot];
     EquipmentPuzzleBoxMotion = boxSolved;
@@ -165,6 +163,9 @@ void PuzzleScience1::Restore() {
     BoxTopLid.Set(boxSolved);
     BoxTop.Set(boxSolved);
     BoxView.SetCleared(boxSolved);
+    // The rollers are held to their rotations in the world in every step, so they are set after the top that carries
+    // them. They read 0 even on a box that is open.
+    for (DigitRoller& button : BoxButton) button.Set(0);
 }
 
 void PuzzleScience1::OnTap(Object& hit) {
