@@ -33,8 +33,9 @@ class Stage44Bench : public testing::Test {
 protected:
     explicit Stage44Bench(SaveData save = OpenRecord()) : player({.Save = std::move(save)}) {
         player.EnterStage(Stage);
-        for (int weight = 0; weight < 8; ++weight)
+        for (int weight = 0; weight < 8; ++weight) {
             weights[weight] = &player.Part(Balance + "/" + std::to_string(weight));
+        }
     }
 
     float Apart(const std::string& part, Quaternion rotation) { return Angle(player.Part(part).Rotation(), rotation); }

@@ -310,16 +310,15 @@ void PuzzleScience1::StepWeight(int weight) {
         return;
     }
 
-    const auto showEffect = [&] {
-        if (effect.IsActive()) return;
-        effect.SetPosition(BalanceEffectPos[weight]->Position());
-        effect.SetActive(true);
-    };
     float& time = BalancesMovedTime[weight];
     time += FrameTime;
     const int slot = SlotOf(weight);
-    if (time <= JumpEffectSeconds) {
-        showEffect();
+    // The sparkle shows where the weight leaves, and again where it is about to turn up.
+    const bool sparkles = time <= JumpEffectSeconds || (time > JumpMoveSeconds && time <= JumpEffectAgainSeconds);
+    if (sparkles) {
+        if (effect.IsActive()) return;
+        effect.SetPosition(BalanceEffectPos[weight]->Position());
+        effect.SetActive(true);
     } else if (time <= JumpHideSeconds) {
         if (!part.IsActive()) return;
         part.SetActive(false);
@@ -337,8 +336,6 @@ void PuzzleScience1::StepWeight(int weight) {
             part.SetLocalPosition(WeightInBalancePos[slot]);
             part.SetLocalRotation({});
         }
-    } else if (time <= JumpEffectAgainSeconds) {
-        showEffect();
     } else if (time <= JumpSeconds) {
         if (part.IsActive()) return;
         part.SetActive(true);
