@@ -15,6 +15,7 @@
 #include "puzzles/cafe/PuzzleRefrigerator.h"
 #include "puzzles/cafe/PuzzleShowCase.h"
 #include "puzzles/christmas/PuzzleChristmas0.h"
+#include "puzzles/christmas/PuzzleChristmas3.h"
 #include "puzzles/office/PuzzleOffice0.h"
 #include "puzzles/office/PuzzleOffice1.h"
 #include "puzzles/office/PuzzleOffice2.h"
@@ -115,6 +116,7 @@ constexpr Row Table[] = {
 
     // Christmas
     {39, Add<PuzzleChristmas0>},
+    {42, Add<PuzzleChristmas3>},
 };
 
 }  // namespace

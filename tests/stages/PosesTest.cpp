@@ -27,6 +27,12 @@ const std::map<int, std::set<std::string>> Scrambled = {
      {"VendingMachines/VendingDoor/0", "VendingMachines/VendingDoor/1", "VendingMachines/VendingDoor/2",
       "VendingMachines/VendingDoor/3"}},
     {35, {"ToyCraneMachine/Money"}},
+    {42,
+     {"XmasSleigh/SleighPuzzle0/1", "XmasSleigh/SleighPuzzle0/2", "XmasSleigh/SleighPuzzle0/3",
+      "XmasSleigh/SleighPuzzle1/1", "XmasSleigh/SleighPuzzle1/3", "XmasSleigh/SleighPuzzle1/4",
+      "XmasSleigh/SleighPuzzle2/0", "XmasSleigh/SleighPuzzle2/1", "XmasSleigh/SleighPuzzle2/2",
+      "XmasSleigh/SleighPuzzle2/3", "XmasSleigh/SleighPuzzle2/4", "XmasSleigh/SleighPuzzle2/5",
+      "XmasSleigh/SleighPuzzle2/6", "XmasSleigh/SleighPuzzle2/7"}},
 };
 
 constexpr float PositionTolerance = 1e-4f;
