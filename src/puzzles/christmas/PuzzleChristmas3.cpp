@@ -219,7 +219,7 @@ void PuzzleChristmas3::CheckPuzzle(int panel) {
 Routine PuzzleChristmas3::ClearMotion(int panel) {
     PuzzleView& view = panel == 0 ? Puzzle0 : panel == 1 ? Puzzle1 : Puzzle2;
     co_await Seconds(ClearSeconds);
-    // A player who has left by the exit meanwhile may be in another panel's view, which stays open.
+    // Only this panel's view is left, if the player has not left it by the exit meanwhile.
     view.SetCleared(true);
     view.Leave();
     co_await Seconds(OpenSeconds);
