@@ -15,6 +15,8 @@
 #include "puzzles/cafe/PuzzleRefrigerator.h"
 #include "puzzles/cafe/PuzzleShowCase.h"
 #include "puzzles/christmas/PuzzleChristmas0.h"
+#include "puzzles/christmas/PuzzleChristmas1.h"
+#include "puzzles/christmas/PuzzleChristmas2.h"
 #include "puzzles/christmas/PuzzleChristmas3.h"
 #include "puzzles/office/PuzzleOffice0.h"
 #include "puzzles/office/PuzzleOffice1.h"
@@ -116,6 +118,8 @@ constexpr Row Table[] = {
 
     // Christmas
     {39, Add<PuzzleChristmas0>},
+    {40, Add<PuzzleChristmas1>},
+    {41, Add<PuzzleChristmas2>},
     {42, Add<PuzzleChristmas3>},
 };
 
