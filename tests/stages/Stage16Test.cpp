@@ -146,7 +146,7 @@ TEST_F(Stage16Calendar, AWrongDateStaysAndPlaysNothing) {
     player.LeaveView();
     player.Tap("WallCalendar");
     TapWheels({0, 0, 0, 0, 0, 0, 0, 1});
-    player.Wait(4);
+    player.Wait(4.5f);
     EXPECT_TRUE(player.CanReach(player.Item(4)));
 }
 
@@ -176,7 +176,19 @@ TEST_F(Stage16Calendar, TheCameraComesBackToWatchTheCardRise) {
     TapWheels(DateTaps);
     player.Wait(4);
     player.WaitForRest();
+    // It rises once the camera stands.
+    player.Wait(0.5f);
     EXPECT_TRUE(InSight(player.Item(4)));
+}
+
+TEST_F(Stage16Calendar, TheRisingCardTakesTheFirstTapOnIt) {
+    player.Tap("WallCalendar");
+    TapWheels(DateTaps);
+    const Object& card = player.Item(4);
+    player.WaitUntil([&] { return InSight(card); }, "the card to show");
+    player.TapAt(Vector2(InputManager::instance->MainCamera->WorldToScreenPoint(card.Position())));
+    player.Wait(0.2f);
+    EXPECT_EQ(player.Score().at(4), '1');
 }
 
 TEST_F(Stage16Calendar, AFoundCardStaysOutOfSight) {

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/InputManager.h"
+
 namespace Pellmire {
 namespace {
 
@@ -171,9 +173,17 @@ Routine PuzzleOffice3::CalendarPuzzleCheck() {
     co_await Seconds(1.5f);
     if (CalendarPuzzle.IsCleared()) co_return;
     CalendarPuzzle.SetCleared(true);
+    Reveal(CalendarShot);
+    // The room takes no taps while the camera flies, so the card rises only once it stands: a card seen rising must
+    // take the first tap.
+    co_await Until([] {
+        return !InputManager::instance->HasHeldShot() &&
+               GameManager::instance->_CurrentState != CurrentState::CameraMove;
+    });
+    // A restart during the flight leaves the card in.
+    if (!CalendarPuzzle.IsCleared()) co_return;
     WallCalendarCard.IsOut = true;
     PlaySound(WallCalendarCard.Part);
-    Reveal(CalendarShot);
 }
 
 Routine PuzzleOffice3::ClockPuzzleCheck() {
