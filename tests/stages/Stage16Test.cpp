@@ -6,6 +6,7 @@
 #include "core/HiddenObject.h"
 #include "core/InputManager.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Model.h"
 #include "engine/scene/Camera.h"
 #include "support/Player.h"
 
@@ -328,6 +329,22 @@ TEST_F(Stage16Partition, ThePhoneShowsTheTimeUntilItIsTappedAgainOrTheRoomRestar
     player.Tap("WallPhone");
     player.Restart();
     EXPECT_FALSE(screen.IsShown());
+}
+
+TEST_F(Stage16Partition, TheDarkPhoneBlinksAndATapOnItsLightStillSwitchesItOn) {
+    const Object& light = player.Part("WallPhone/Light");
+    bool lit = false, dark = false;
+    for (int step = 0; step < 90; ++step) {
+        player.Step();
+        (light.IsShown() ? lit : dark) = true;
+    }
+    EXPECT_TRUE(lit && dark);
+    player.Aim("WallPhone");
+    const Bounds box = light.Get<Model>().Shape->Box();
+    const Vector3 middle = TransformPoint(light.WorldMatrix(), (box.Min + box.Max) * 0.5f);
+    player.WaitUntil([&] { return light.IsShown(); }, "the light");
+    player.TapAt(Vector2(InputManager::instance->MainCamera->WorldToScreenPoint(middle)));
+    EXPECT_TRUE(player.Part("WallPhone/Screen").IsShown());
 }
 
 TEST_F(Stage16Partition, ThePhoneAnswersFromInsideTheClocksView) {
