@@ -331,7 +331,7 @@ TEST_F(Stage16Partition, ThePhoneShowsTheTimeUntilItIsTappedAgainOrTheRoomRestar
     EXPECT_FALSE(screen.IsShown());
 }
 
-TEST_F(Stage16Partition, TheDarkPhoneBlinksAndATapOnItsLightStillSwitchesItOn) {
+TEST_F(Stage16Partition, TheDarkPhoneBlinksAndATapOnItsButtonSwitchesItOn) {
     const Object& light = player.Part("WallPhone/Light");
     bool lit = false, dark = false;
     for (int step = 0; step < 90; ++step) {
@@ -341,9 +341,10 @@ TEST_F(Stage16Partition, TheDarkPhoneBlinksAndATapOnItsLightStillSwitchesItOn) {
     EXPECT_TRUE(lit && dark);
     player.Aim("WallPhone");
     const Bounds box = light.Get<Model>().Shape->Box();
-    const Vector3 middle = TransformPoint(light.WorldMatrix(), (box.Min + box.Max) * 0.5f);
+    // Near its lower left: on the button of the stand.
+    const Vector3 button = TransformPoint(light.WorldMatrix(), box.Min + (box.Max - box.Min) * 0.1f);
     player.WaitUntil([&] { return light.IsShown(); }, "the light");
-    player.TapAt(Vector2(InputManager::instance->MainCamera->WorldToScreenPoint(middle)));
+    player.TapAt(Vector2(InputManager::instance->MainCamera->WorldToScreenPoint(button)));
     EXPECT_TRUE(player.Part("WallPhone/Screen").IsShown());
 }
 
