@@ -17,6 +17,7 @@
 #include "puzzles/christmas/PuzzleChristmas0.h"
 #include "puzzles/christmas/PuzzleChristmas1.h"
 #include "puzzles/christmas/PuzzleChristmas2.h"
+#include "puzzles/christmas/PuzzleChristmas3.h"
 #include "puzzles/office/PuzzleOffice0.h"
 #include "puzzles/office/PuzzleOffice1.h"
 #include "puzzles/office/PuzzleOffice2.h"
@@ -120,6 +121,7 @@ constexpr Row Table[] = {
     {39, Add<PuzzleChristmas0>},
     {40, Add<PuzzleChristmas1>},
     {41, Add<PuzzleChristmas2>},
+    {42, Add<PuzzleChristmas3>},
 
     // Science Lab
     {44, Add<PuzzleScience1>},
