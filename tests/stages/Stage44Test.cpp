@@ -20,6 +20,7 @@ constexpr Quaternion BoxTopOpened{0.2221631f, 0.7522518f, 0.5363494f, -0.3115929
 constexpr Quaternion BoxLidOpened{0.2011055f, 0.7860228f, 0.4855117f, -0.3255813f};
 constexpr CameraPose GlassShot{{-1.689553f, 0, -20.93857f}, {0.2588191f, 0, 0, 0.9659259f}, -45};
 constexpr Vector3 GlassOnBook{0.0553f, 0.0155f, 0.0158f};
+constexpr CameraPose SafePose{{-7.660158f, 0, -0.07935534f}, {0.2373916f, 0.3848282f, -0.1031144f, 0.8859571f}, -20};
 /// A weight's trip between the bench and a pan takes two seconds.
 constexpr float Trip = 2.1f;
 
@@ -255,6 +256,22 @@ TEST_F(Stage44Bench, ClosingTheLowerDrawerOrOpeningTheUpperShutsTheLittleBox) {
         player.Tap(byUpper ? UpperDrawer : LowerDrawer);
         player.Wait(2);
         EXPECT_GT(Apart(BoxLid, BoxLidOpened), 60);
+    }
+}
+
+TEST_F(Stage44Bench, AVisitLeftInsideTheMicroscopeOrTheBalanceLeavesEveryViewFreeOnTheNext) {
+    for (const std::string& entry : {Microscope, Balance}) {
+        SCOPED_TRACE(entry);
+        LookAt(player, entry);
+        player.Leave();
+        player.EnterStage(Stage);
+        // The safe's view opens on its own pose, and the view that was left opens again.
+        LookAt(player, SafeDoor);
+        EXPECT_EQ(player.Rig(), SafePose);
+        player.LeaveView();
+        LookAt(player, entry);
+        EXPECT_EQ(player.State(), CurrentState::InPuzzle);
+        player.LeaveView();
     }
 }
 
