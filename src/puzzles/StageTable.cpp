@@ -33,6 +33,7 @@
 #include "puzzles/retro/Puzzle2Radio.h"
 #include "puzzles/retro/Puzzle3CashBox.h"
 #include "puzzles/retro/Puzzle4CDPlayer.h"
+#include "puzzles/science/PuzzleScience1.h"
 #include "puzzles/toy/PuzzleToyShop0.h"
 #include "puzzles/toy/PuzzleToyShop1.h"
 #include "puzzles/toy/PuzzleToyShop2.h"
@@ -121,6 +122,9 @@ constexpr Row Table[] = {
     {40, Add<PuzzleChristmas1>},
     {41, Add<PuzzleChristmas2>},
     {42, Add<PuzzleChristmas3>},
+
+    // Science Lab
+    {44, Add<PuzzleScience1>},
 };
 
 }  // namespace
