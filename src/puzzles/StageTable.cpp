@@ -28,6 +28,7 @@
 #include "puzzles/retro/Puzzle2Radio.h"
 #include "puzzles/retro/Puzzle3CashBox.h"
 #include "puzzles/retro/Puzzle4CDPlayer.h"
+#include "puzzles/science/PuzzleScience0.h"
 #include "puzzles/toy/PuzzleToyShop0.h"
 #include "puzzles/toy/PuzzleToyShop1.h"
 #include "puzzles/toy/PuzzleToyShop2.h"
@@ -109,6 +110,9 @@ constexpr Row Table[] = {
     {35, Add<Puzzle12ToyTrain>},
     {37, Add<PuzzleCoinChanger>},
     {38, Add<PuzzlePump>},
+
+    // Science Lab
+    {43, Add<PuzzleScience0>},
 };
 
 }  // namespace
