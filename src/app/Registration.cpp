@@ -15,6 +15,7 @@
 #include "interface/TextManager.h"
 #include "interface/local/LocalScreens.h"
 #include "platform/Platform.h"
+#include "puzzles/arcade/ElectricWire.h"
 #include "services/AdsManager.h"
 #include "services/MultiplayManager.h"
 #include "timeattack/TimeFindMode.h"
@@ -26,6 +27,7 @@ namespace {
 
 void RegisterComponents(Registry& registry, Platform& platform, Mixer& mixer) {
     registry.AddComponent<AdsManager>("AdsManager", platform);
+    registry.AddComponent<ElectricWire>("ElectricWire");
     registry.AddComponent<GameManager>("GameManager");
     registry.AddComponent<HiddenFindMode>("HiddenFindMode");
     registry.AddComponent<HiddenObject>("HiddenObject");

@@ -6,6 +6,7 @@
 #include "puzzles/arcade/Puzzle10Vending.h"
 #include "puzzles/arcade/Puzzle11MultiMachine.h"
 #include "puzzles/arcade/Puzzle12ToyTrain.h"
+#include "puzzles/arcade/Puzzle13ElectronicGameMachine.h"
 #include "puzzles/arcade/PuzzleCoinChanger.h"
 #include "puzzles/arcade/PuzzlePump.h"
 #include "puzzles/cafe/PuzzleCaffeCookie.h"
@@ -13,6 +14,9 @@
 #include "puzzles/cafe/PuzzleCoffeeMachine.h"
 #include "puzzles/cafe/PuzzleRefrigerator.h"
 #include "puzzles/cafe/PuzzleShowCase.h"
+#include "puzzles/christmas/PuzzleChristmas0.h"
+#include "puzzles/christmas/PuzzleChristmas1.h"
+#include "puzzles/christmas/PuzzleChristmas2.h"
 #include "puzzles/office/PuzzleOffice0.h"
 #include "puzzles/office/PuzzleOffice1.h"
 #include "puzzles/office/PuzzleOffice2.h"
@@ -108,8 +112,14 @@ constexpr Row Table[] = {
     {33, Add<Puzzle10Vending>},
     {34, Add<Puzzle11MultiMachine>},
     {35, Add<Puzzle12ToyTrain>},
+    {36, Add<Puzzle13ElectronicGameMachine>},
     {37, Add<PuzzleCoinChanger>},
     {38, Add<PuzzlePump>},
+
+    // Christmas
+    {39, Add<PuzzleChristmas0>},
+    {40, Add<PuzzleChristmas1>},
+    {41, Add<PuzzleChristmas2>},
 
     // Science Lab
     {43, Add<PuzzleScience0>},

@@ -27,6 +27,11 @@ const std::map<int, std::set<std::string>> Scrambled = {
      {"VendingMachines/VendingDoor/0", "VendingMachines/VendingDoor/1", "VendingMachines/VendingDoor/2",
       "VendingMachines/VendingDoor/3"}},
     {35, {"ToyCraneMachine/Money"}},
+    {40,
+     {"PuzzleBox/Top/SlidePuzzle0", "PuzzleBox/Top/SlidePuzzle1", "PuzzleBox/Top/SlidePuzzle2",
+      "PuzzleBox/Top/SlidePuzzle4", "PuzzleBox/Top/SlidePuzzle5", "PuzzleBox/Top/SlidePuzzle6",
+      "PuzzleBox/Top/SlidePuzzle7", "PuzzleBox/Top/SlidePuzzle8", "PuzzleBox/Top/SlidePuzzle9",
+      "PuzzleBox/Top/SlidePuzzle11", "PuzzleBox/Top/SlidePuzzle13", "PuzzleBox/Top/SlidePuzzle14"}},
 };
 
 constexpr float PositionTolerance = 1e-4f;

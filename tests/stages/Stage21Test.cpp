@@ -7,6 +7,7 @@
 #include "core/InputManager.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Camera.h"
+#include "support/Sight.h"
 #include "walkthroughs/Stage21.h"
 
 namespace Pellmire {
@@ -206,8 +207,8 @@ TEST_F(Stage21Doors, TheAppleUnderTheLiftedDishIsFoundThroughTheGlassOnTheLeft) 
     EXPECT_EQ(hit->Target, &apple) << hit->Target->Name();
 }
 
-TEST_F(Stage21Doors, EitherFrontDoorShutsTheOpenOneAndTheirArrowsShowTheWay) {
-    // Which arrow shows on doors 0 and 1: the way it opens or the way it shuts.
+TEST_F(Stage21Doors, EachFrontDoorAnswersATapOnItselfAndOnlyADoorThatCanMoveShowsAnArrow) {
+    // Which arrow shows on doors 0 and 1: the way it opens, the way it shuts, or none.
     const auto arrows = [&] {
         std::string shown;
         for (const std::string door : {"0", "1"}) {
@@ -219,18 +220,56 @@ TEST_F(Stage21Doors, EitherFrontDoorShutsTheOpenOneAndTheirArrowsShowTheWay) {
     EXPECT_EQ(arrows(), "open open ");
     for (const int open : {0, 1}) {
         SCOPED_TRACE(open);
+        const std::string door = "ShowcaseBody/FrontDoor" + std::to_string(open);
         const std::string held = "ShowcaseBody/FrontDoor" + std::to_string(1 - open);
-        player.Tap("ShowcaseBody/FrontDoor" + std::to_string(open));
+        player.Tap(door);
         player.Wait(1);
         ASSERT_TRUE(IsFrontDoorOpen(player, open));
-        EXPECT_EQ(arrows(), open == 0 ? "shut open " : "open shut ");
-        // Open, door 1 lies behind door 0: a tap on the door that is held shuts the open one.
+        EXPECT_EQ(arrows(), open == 0 ? "shut  " : " shut ");
+        // The held door only sounds; the open one stays open.
+        const long slides = Count("panel-slide");
         player.Tap(held);
+        player.Wait(1);
+        EXPECT_EQ(Count("panel-slide"), slides + 1);
+        EXPECT_TRUE(IsFrontDoorOpen(player, open));
+        EXPECT_FALSE(IsFrontDoorOpen(player, 1 - open));
+        // Open, either door still shows enough of itself beside the other for a finger to slide it back.
+        player.Tap(door);
         player.Wait(1);
         EXPECT_FALSE(IsFrontDoorOpen(player, 0));
         EXPECT_FALSE(IsFrontDoorOpen(player, 1));
         EXPECT_EQ(arrows(), "open open ");
     }
+}
+
+TEST_F(Stage21Doors, TheGingerbreadTakesARayFromTheFrontAndBothCornersOnceItsDoorIsOpen) {
+    // The start looks at the right front corner; a quarter and half a quarter round, at the front and the left corner.
+    const auto hitsFrom = [&](std::string_view expected) {
+        for (const float turn : {0.0f, 45.0f, 45.0f}) {
+            player.Turn(turn);
+            SCOPED_TRACE(player.Rig().Rotation.EulerAngles().y);
+            const Camera& camera = *InputManager::instance->MainCamera;
+            const Vector3 middle = Sight(camera, player.Item(1)).Centre();
+            const Vector3 eye = camera.Owner().Position();
+            const std::optional<RaycastHit> hit = Raycast(player.GetScene(), Ray{eye, glm::normalize(middle - eye)});
+            ASSERT_TRUE(hit);
+            EXPECT_EQ(hit->Target->Path(), player.Part(std::string(expected)).Path());
+        }
+        player.Turn(-90);
+    };
+    hitsFrom("ShowcaseBody/FrontDoor0");
+    OpenFrontDoor(player, 0);
+    hitsFrom("Gingerbread");
+}
+
+TEST_F(Stage21Doors, TheAppleTakesATapWhileTheDishIsUp) {
+    OpenFrontDoor(player, 1);
+    player.Tap("ShowcaseBody/Plate");
+    player.Wait(1);
+    // From where the dish was tapped, nothing stands before the apple's middle any more.
+    const Object* cover = Sight(*InputManager::instance->MainCamera, player.Item(4)).InFront(player.Rig());
+    EXPECT_EQ(cover, nullptr) << cover->Path();
+    player.Find(4);
 }
 
 TEST_F(Stage21Doors, AFrontDoorOpensOnlyWhileTheOtherIsShutAndTheDishSinksBackAfterItsTime) {

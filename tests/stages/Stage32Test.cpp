@@ -50,6 +50,8 @@ TEST_F(Stage32Car, TheDoorsStayShutUntilTheKeyHasTurnedInItsLock) {
     player.Wait(1);
     EXPECT_FALSE(IsOpen(player, 2));
     EXPECT_THAT(player.Sounds, Not(Contains("car-door")));
+    const std::string lit = "Trip_Car/Door0/Unlocked";
+    EXPECT_FALSE(Shows(lit));
 
     player.Tap(Key);
     EXPECT_THAT(player.Sounds, Contains("puff"));
@@ -63,6 +65,8 @@ TEST_F(Stage32Car, TheDoorsStayShutUntilTheKeyHasTurnedInItsLock) {
     player.Wait(2);
     EXPECT_EQ(Local(Key), KeyInLock);
     EXPECT_THAT(player.Sounds, Contains("key-turn"));
+    // The lock and the handle light up once the key has turned.
+    EXPECT_TRUE(Shows(lit));
 
     player.Tap(Door(2));
     player.Wait(1);
@@ -108,14 +112,17 @@ TEST_F(Stage32Car, TheCrateOpensOnlyForExactlyThePlannedDoorsAndStaysUnlocked) {
     player.Wait(2);
     EXPECT_FALSE(player.CanReach(player.Item(KiteSlot)));
 
-    // The sprung padlock answers with its click and swings on the hasp, then hangs still as built.
+    // The sprung padlock answers with its click and a burst of sparkles, and swings wide on the hasp, then hangs
+    // still as built.
     const Quaternion hanging = player.Part(Lid + "/Open").LocalRotation();
+    EXPECT_FALSE(Shows(Lid + "/Sparkle"));
     player.Tap(Door(5));
     EXPECT_TRUE(Unlocked());
+    EXPECT_TRUE(Shows(Lid + "/Sparkle"));
     EXPECT_THAT(player.Sounds, Contains("padlock-open"));
     player.Wait(0.3f);
-    EXPECT_GT(Angle(hanging, player.Part(Lid + "/Open").LocalRotation()), 10);
-    player.Wait(2);
+    EXPECT_GT(Angle(hanging, player.Part(Lid + "/Open").LocalRotation()), 25);
+    player.Wait(2.5f);
     EXPECT_EQ(player.Part(Lid + "/Open").LocalRotation(), hanging);
     SetDoors(player, {});
     EXPECT_TRUE(Unlocked());
@@ -226,6 +233,7 @@ protected:
 TEST_F(Stage32Found, AFoundLanternLeavesTheKeyInItsLockAndAFoundSurfboardTheRackShut) {
     EXPECT_EQ(Local(Key), KeyInLock);
     EXPECT_FALSE(Touchable(Key));
+    EXPECT_TRUE(Shows("Trip_Car/Door0/Unlocked"));
     for (int door = 0; door < 8; ++door) EXPECT_FALSE(IsOpen(player, door)) << "door " << door;
     player.Tap(Door(6));
     player.Wait(1);

@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "core/HiddenObject.h"
+#include "core/InputManager.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/Camera.h"
+#include "support/Sight.h"
 #include "walkthroughs/Stage33.h"
 
 namespace Pellmire {
@@ -11,7 +15,7 @@ using testing::IsEmpty;
 using namespace Stage33;
 
 constexpr int Stage = 33;
-constexpr int LemonadeSlot = 0, YoYoSlot = 2, CatSlot = 3;
+constexpr int LemonadeSlot = 0, MilkSlot = 1, YoYoSlot = 2, CatSlot = 3;
 
 SaveData WithFinds(const std::string& score) {
     SaveData save = OpenRecord();
@@ -46,6 +50,24 @@ protected:
         return -1;
     }
 
+    static const Camera& Eye() { return *InputManager::instance->MainCamera; }
+    /// What a tap on the middle of the part would hit from where the camera now stands.
+    const Object* HitAtMiddleOf(const Object& part) {
+        const Vector2 middle(Eye().WorldToScreenPoint(Sight(Eye(), part).Centre()));
+        const std::optional<RaycastHit> hit = Raycast(player.GetScene(), Eye().ScreenPointToRay(middle));
+        return hit ? hit->Target : nullptr;
+    }
+    /// A spot a fingertip wide on the part, from where the camera now stands.
+    std::optional<Vector2> SpotFromHere(const Object& part) {
+        return Sight(Eye(), part).ScanForSpot(player.Rig(), [](Vector2) { return true; }, 48);
+    }
+    /// Taps the middle of the part without turning or zooming first, as someone does who sees it.
+    void TapFromHere(const std::string& path) {
+        const Object* hit = HitAtMiddleOf(player.Part(path));
+        ASSERT_EQ(hit, &player.Part(path)) << path << " is behind " << (hit ? hit->Path() : "nothing");
+        player.TapAt(Vector2(Eye().WorldToScreenPoint(Sight(Eye(), player.Part(path)).Centre())));
+    }
+
     Player player;
 };
 
@@ -72,9 +94,11 @@ TEST_F(Stage33Vending, TheBinGivesUpOnePieceATapAndTheYoYoOnTheFifth) {
 
 TEST_F(Stage33Vending, TheCoinTakesATapOnlyOnceItsFlapIsOpenAndThenLightsTheMilksButton) {
     EXPECT_FALSE(player.CanReach(Coin));
-    player.Tap(CoinFlap);
+    TapFromHere(CoinFlap);
     EXPECT_THAT(player.Sounds, Contains("flap-clack"));
     player.Wait(0.5f);
+    // From where the room is first seen, the coin in the open return is wide enough for a fingertip.
+    EXPECT_TRUE(SpotFromHere(player.Part(Coin)));
     player.Tap(Coin);
     EXPECT_THAT(player.Sounds, Contains("puff"));
     player.WaitFor(CurrentState::CameraMove, 2);
@@ -102,6 +126,38 @@ TEST_F(Stage33Vending, ADrinkDropsOnlyWhileTheDropDoorIsShutAndOnlyOnce) {
     EXPECT_FALSE(player.CanReach(player.Item(LemonadeSlot)));
     OpenTheDropDoor(player, LemonadeSlot);
     player.Find(LemonadeSlot);
+}
+
+TEST_F(Stage33Vending, ADropLandsInSightOfWhoeverOpensTheDoorAndLeavesTheShelf) {
+    struct Drink {
+        std::string Button, Shelf;
+        int Slot;
+    };
+    // The lemonade is bought from where the room is first seen, the milk from where the coin's flight ends.
+    for (const Drink& drink : {Drink{LemonadeButton, "VendingMachines/Vanding_Shelf01", LemonadeSlot},
+                               Drink{MilkButton, "VendingMachines/Vanding_Shelf03", MilkSlot}}) {
+        SCOPED_TRACE(drink.Button);
+        if (drink.Slot == MilkSlot) PayWithTheCoin(player);
+        TapFromHere(drink.Button);
+        player.Wait(0.2f);
+        EXPECT_FALSE(Shows(drink.Shelf));
+        TapFromHere(DropDoor);
+        player.Wait(0.3f);
+        EXPECT_EQ(HitAtMiddleOf(player.Item(drink.Slot)), &player.Item(drink.Slot));
+        if (drink.Slot == MilkSlot) {
+            EXPECT_TRUE(SpotFromHere(player.Item(drink.Slot)));
+        }
+        // Left in the tray, the drink stays in sight behind the shut door, and a tap on it opens the door again.
+        player.Wait(2);
+        EXPECT_TRUE(player.Item(drink.Slot).IsActive());
+        EXPECT_EQ(HitAtMiddleOf(player.Item(drink.Slot)), &player.Part(DropDoor));
+        TapFromHere(DropDoor);
+        EXPECT_THAT(player.Sounds, Contains("drop-door"));
+        player.Wait(2);
+    }
+    player.Restart();
+    EXPECT_TRUE(Shows("VendingMachines/Vanding_Shelf01"));
+    EXPECT_TRUE(Shows("VendingMachines/Vanding_Shelf03"));
 }
 
 TEST_F(Stage33Vending, ATurningTileTakesNoTapAndTheWholePictureShowsTheCat) {

@@ -7,9 +7,9 @@
 namespace Pellmire {
 
 bool IsFrontDoorOpen(Player& player, int door) {
-    // Shut, door 0 stands on the -x side and door 1 on the +x side; each opens across the other.
+    // Shut, door 0 stands at -0.21 on the -x side and door 1 at 0.1 on the +x side; each opens across the other.
     const float x = player.Part("ShowcaseBody/FrontDoor" + std::to_string(door)).LocalPosition().x;
-    return door == 0 ? x > -0.2f : x < 0.2f;
+    return door == 0 ? x > -0.2f : x < 0.09f;
 }
 
 void OpenFrontDoor(Player& player, int door) {

@@ -51,7 +51,9 @@ CameraPose RigPose(Vector3 pivot, float pitch, float yaw, float z) {
 }
 
 Workshop::Workshop() {
-    for (const char* name : {"SoundClip", "HiddenSelelt", "HiddenObject"}) Components.AddComponent<Unused>(name);
+    for (const char* name : {"SoundClip", "HiddenSelelt", "HiddenObject", "ElectricWire"}) {
+        Components.AddComponent<Unused>(name);
+    }
 }
 
 Stand::Stand(Workshop& workshop, int width, int height, bool clear)

@@ -91,6 +91,7 @@ Puzzle10Vending::Puzzle10Vending(Object& room, int stage)
       SoldOutButton{&Part("VendingMachines/Vanding_Button01_Sold"), &Part("VendingMachines/Vanding_Button03_Sold")},
       StopButton(Part("VendingMachines/Vanding_Button03_Idle")),
       DropDoorCan{HiddenItem[BottleSlot], HiddenItem[CartonSlot]},
+      ShelfCan{&Part("VendingMachines/Vanding_Shelf01"), &Part("VendingMachines/Vanding_Shelf03")},
       Vanding_CanDropDoor{
           .Part = Part("VendingMachines/Vanding_CanDropDoor"), .Opened = DropDoorTarget, .Rate = TurnRate},
       VendingDoor{.Part = Part("VendingMachines/VendingDoor"), .Opened = ServiceDoorTarget, .Rate = TurnRate},
@@ -139,6 +140,7 @@ void Puzzle10Vending::Restore() {
     for (int drink = 0; drink < 2; ++drink) {
         DropButton[drink]->SetActive(drink == 0);
         SoldOutButton[drink]->SetActive(false);
+        ShelfCan[drink]->SetActive(true);
         if (!IsFound(drink)) DropDoorCan[drink]->SetActive(false);
     }
 
@@ -197,6 +199,7 @@ void Puzzle10Vending::TapDrinks(const Object& hit) {
         DropCan[drink] = true;
         // A drink that was found on an earlier visit is not shown again.
         if (!IsFound(static_cast<int>(drink))) DropDoorCan[drink]->SetActive(true);
+        ShelfCan[drink]->SetActive(false);
         SoldOutButton[drink]->SetActive(true);
         DropButton[drink]->SetActive(false);
         PlaySound(hit);

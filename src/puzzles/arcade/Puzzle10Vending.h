@@ -68,6 +68,8 @@ private:
     std::array<Object*, 2> SoldOutButton;
     Object& StopButton;
     std::array<Object*, 2> DropDoorCan;
+    /// The same drinks on show behind the glass, which leave the shelf as they drop, so that none is seen twice.
+    std::array<Object*, 2> ShelfCan;
     std::array<bool, 2> DropCan{};
     Hinge Vanding_CanDropDoor;
     bool& DropDoorOpen = Vanding_CanDropDoor.IsOpen;

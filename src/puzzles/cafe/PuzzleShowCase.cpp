@@ -44,19 +44,6 @@ void ToggleOneOfTwo(std::array<Slider, 2>& doors, const Object& hit) {
     }
 }
 
-/// The same for the front pair, but a tap on a door that the other holds shut slides the other one shut: open, the
-/// inner door lies wholly behind the outer one, where no finger could reach it to shut it again.
-void ToggleFrontDoors(std::array<Slider, 2>& doors, const Object& hit) {
-    for (std::size_t i = 0; i < doors.size(); ++i) {
-        if (&hit == &doors[i].Part && !doors[i].IsOut && doors[1 - i].IsOut) {
-            doors[1 - i].IsOut = false;
-            PlaySound(hit);
-            return;
-        }
-    }
-    ToggleOneOfTwo(doors, hit);
-}
-
 template <std::size_t Count>
 std::vector<Object*> PartsOf(std::array<Slider, Count>& sliders) {
     std::vector<Object*> parts;
@@ -151,7 +138,7 @@ void PuzzleShowCase::OnTap(Object& hit) {
     for (Slider& button : Button) {
         if (BackDoorPuzzle.IsOpen() && button.ToggleIfHit(hit)) StartRoutine(CheckLock());
     }
-    ToggleFrontDoors(FrontDoor, hit);
+    ToggleOneOfTwo(FrontDoor, hit);
     if (!ScalePuzzle.IsCleared()) {
         if (!ScalePuzzle.IsOpen()) {
             ScalePuzzle.EnterIfHit(hit);
@@ -226,8 +213,8 @@ void PuzzleShowCase::Animate() {
 
 void PuzzleShowCase::PointFrontDoorArrows() {
     for (std::size_t i = 0; i < FrontDoor.size(); ++i) {
-        // On a door that the other holds, the arrow still tells the way things go: the other door shuts that way.
-        FrontDoorArrowOpen[i]->SetActive(!FrontDoor[i].IsOut);
+        // A door that the other holds shut goes nowhere, so it shows no arrow.
+        FrontDoorArrowOpen[i]->SetActive(!FrontDoor[i].IsOut && !FrontDoor[1 - i].IsOut);
         FrontDoorArrowShut[i]->SetActive(FrontDoor[i].IsOut);
     }
 }

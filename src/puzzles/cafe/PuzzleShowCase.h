@@ -24,7 +24,7 @@ private:
     void Animate() override;
 
     void TapDessert(const Object& hit);
-    /// Points each front door's arrow the way a tap on it slides the pair.
+    /// Points each front door's arrow the way a tap on it slides that door.
     void PointFrontDoorArrows();
     /// Shows the weight on the display, and solves the scale at the right one.
     void SettingScale();
@@ -44,7 +44,7 @@ private:
     std::array<Object*, ButtonCount> ButtonLight;
     PuzzleView BackDoorPuzzle;
 
-    /// Each opens only while the other is shut; a tap on the one that is held shuts the other.
+    /// Each opens only while the other is shut. Open, the inner one still stands out beside the outer one.
     std::array<Slider, 2> FrontDoor;
     /// The arrows on each front door's sticker: the way it opens, and the way it shuts.
     std::array<Object*, 2> FrontDoorArrowOpen;

@@ -37,7 +37,7 @@ constexpr float CrateLidRate = 3;
 /// A locked door shakes about its hinge, the padlock about the hasp's pin.
 constexpr float DoorRattleDegrees = 2.5f, LockRattleDegrees = 16;
 /// The sprung padlock swings wide and slowly on the hasp, and comes to rest hanging as built.
-constexpr float OpenSwingDegrees = 30, OpenSwingSeconds = 1.8f, OpenSwingsPerSecond = 1.2f;
+constexpr float OpenSwingDegrees = 55, OpenSwingSeconds = 2.4f, OpenSwingsPerSecond = 1;
 
 /// The rack seen from straight above, its front at the top.
 constexpr CameraPose RackPose{{3, 0, 3}, {-0.2705979f, 0.6532816f, -0.6532816f, -0.2705979f}, -204};
@@ -72,6 +72,7 @@ Puzzle9TripCar::Puzzle9TripCar(Object& room, int stage)
                .Speed = KeySpeed,
                .Turned = KeyTurnedRot,
                .Shot = KeyShot},
+      DoorUnlocked(Part("Trip_Car/Door0/Unlocked")),
       Door(Parts<8>("Trip_Car/Door", [](Object& door) { return Hinge{.Part = door, .Rate = DoorRate}; })),
       DoorRattle(
           Parts<8>("Trip_Car/Door",
@@ -81,6 +82,7 @@ Puzzle9TripCar::Puzzle9TripCar(Object& room, int stage)
       Trip_CrateLid{.Part = Trip_Crate.Child("Trip_CrateLid"), .Opened = CrateLidOpened, .Rate = CrateLidRate},
       Lock(Trip_CrateLid.Part.Child("Lock")),
       Open(Trip_CrateLid.Part.Child("Open")),
+      Sparkle(Trip_CrateLid.Part.Child("Sparkle")),
       LockRattle{.Part = Lock, .Axis = {0, 0, 1}, .Degrees = LockRattleDegrees},
       OpenSwing{.Part = Open,
                 .Axis = {0, 0, 1},
@@ -126,11 +128,13 @@ void Puzzle9TripCar::Restore() {
         KeyChain.Reset();
     }
     SetTouchable(KeyChain.Jump.Part, !CanOpenDoor);
+    DoorUnlocked.SetActive(CanOpenDoor);
 
     Trip_CrateClear = GetHiddenItem[CrateSlot];
     Trip_CrateLid.Set(Trip_CrateClear);
     Lock.SetActive(!Trip_CrateClear);
     Open.SetActive(Trip_CrateClear);
+    Sparkle.SetActive(false);
 
     FindCarrierOn = CarrierMoved = false;
     Rack.SetCleared(GetHiddenItem[SurfboardSlot]);
@@ -189,6 +193,7 @@ void Puzzle9TripCar::TapDoors(const Object& hit) {
     Trip_CrateClear = true;
     Lock.SetActive(false);
     Open.SetActive(true);
+    Sparkle.SetActive(true);
     OpenSwing.Start();
     PlaySound(Trip_Crate);
 }
@@ -223,7 +228,10 @@ void Puzzle9TripCar::PuzzleOut() {
 }
 
 void Puzzle9TripCar::Animate() {
-    if (KeyChain.Step()) CanOpenDoor = true;
+    if (KeyChain.Step()) {
+        CanOpenDoor = true;
+        DoorUnlocked.SetActive(true);
+    }
     if (CanOpenDoor) {
         for (Hinge& door : Door) door.Step();
     } else {

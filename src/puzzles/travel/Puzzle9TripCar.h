@@ -43,6 +43,8 @@ private:
     KeyTeleport KeyChain;
     /// The key has turned in its lock.
     bool CanOpenDoor = false;
+    /// Lights the lock and the handle of the driver's door once the key has turned, so that it plainly opens now.
+    Object& DoorUnlocked;
     std::array<Hinge, 8> Door;
     /// Before the key, a tapped door shakes in its frame.
     std::array<Rattle, 8> DoorRattle;
@@ -54,6 +56,8 @@ private:
     Hinge Trip_CrateLid;
     Object& Lock;
     Object& Open;
+    /// Bursts round the padlock as it springs.
+    Object& Sparkle;
     /// A tap on the locked crate shakes its padlock on the hasp.
     Rattle LockRattle;
     /// Sprung by the doors, the padlock swings on the hasp until it hangs still.
