@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "core/HiddenObject.h"
+#include "core/InputManager.h"
+#include "engine/scene/Camera.h"
 #include "engine/physics/Collider.h"
 #include "walkthroughs/Stage43.h"
 
@@ -50,6 +52,20 @@ protected:
         return true;
     }
     float JawToDropped() { return Angle(player.Part(Jaw).Rotation(), JawDropped); }
+    /// A point of the screen where a tap would land on the part as the camera stands, without moving it.
+    Vector2 SpotOn(const std::string& part) {
+        const Object& target = player.Part(part);
+        const Camera& camera = *InputManager::instance->MainCamera;
+        constexpr float Step = 10;
+        for (float y = Step; y < player.GetScene().GetScreen().Height; y += Step) {
+            for (float x = Step; x < Screen::Width; x += Step) {
+                const std::optional<RaycastHit> hit = Raycast(player.GetScene(), camera.ScreenPointToRay({x, y}));
+                if (hit && hit->Target == &target) return {x, y};
+            }
+        }
+        ADD_FAILURE() << part << " is nowhere on the screen";
+        return {};
+    }
     void EnterTheTorso() {
         player.Tap(Torso);
         player.WaitForRest();
@@ -138,6 +154,44 @@ TEST_F(Stage43Anatomy, TheKeyFliesIntoTheLockedDrawerAndOpensIt) {
     EXPECT_EQ(key.Parent(), &player.Part(Drawer(2)));
     EXPECT_EQ(key.LocalPosition(), KeyInLock);
     EXPECT_EQ(DrawerZ(2), DrawerOut);
+    player.Find(FossilSlot);
+}
+
+TEST_F(Stage43Anatomy, TheJawsAndTheKeysShotsWaitWhileTheTorsoIsOpen) {
+    // Facing the part from as far out as the camera goes, taps it, and in the next step the torso; stays in its view a
+    // while.
+    const auto tapThenStayInTheTorso = [&](const std::string& part) {
+        player.Aim(part);
+        player.Pinch(-2000);
+        player.WaitForRest();
+        const Vector2 spot = SpotOn(part), torso = SpotOn(Torso);
+        player.Sounds.clear();
+        player.TapAt(spot);
+        ASSERT_THAT(player.Sounds, Not(IsEmpty())) << part << " was not hit";
+        player.TapAt(torso);
+        player.Wait(3);
+        ASSERT_EQ(player.State(), CurrentState::InPuzzle);
+        EXPECT_EQ(player.Rig().Z, -70);
+        player.LeaveView();
+        player.WaitFor(CurrentState::Play);
+    };
+
+    // The last limb still folding as the torso is entered: the jaw drops inside the view, its shot once it is left.
+    Swing(player, Arm(0), 1);
+    Swing(player, Arm(1), 3);
+    Swing(player, Leg(0), 3);
+    Swing(player, Leg(1), 1);
+    Swing(player, Lower(Arm(0)), 1);
+    Swing(player, Lower(Arm(1)), 1);
+    tapThenStayInTheTorso(Lower(Leg(1)));
+    EXPECT_TRUE(TakesTaps(Key));
+    EXPECT_EQ(player.Rig(), JawShot);
+
+    // The key goes on into its lock while the torso is open; its shot follows the way out.
+    tapThenStayInTheTorso(Key);
+    EXPECT_EQ(player.Part(Drawer(2) + "/Key").LocalPosition(), KeyInLock);
+    EXPECT_EQ(player.Rig(), KeyShot);
+    player.Wait(4);
     player.Find(FossilSlot);
 }
 
