@@ -2,8 +2,8 @@
 
 #include "core/HiddenObject.h"
 #include "core/InputManager.h"
-#include "engine/scene/Camera.h"
 #include "engine/physics/Collider.h"
+#include "engine/scene/Camera.h"
 #include "walkthroughs/Stage43.h"
 
 namespace Pellmire {
@@ -15,7 +15,7 @@ using testing::Not;
 using namespace Stage43;
 
 constexpr int Stage = 43;
-constexpr int BoneSlot = 1, HeartSlot = 2, FishSlot = 3, FossilSlot = 4;
+constexpr int HeartSlot = 2, FishSlot = 3, FossilSlot = 4;
 constexpr Vector3 X{1, 0, 0};
 const CameraPose JawShot{{21.86414f, 16.2f, -5.838789f}, {0.09244724f, 0.902206f, -0.2417461f, 0.345017f}, -68.60135f};
 const CameraPose KeyShot{{14.95179f, 0, -16.19925f}, {-0.2128013f, 0.5498049f, -0.1473203f, -0.7941832f}, -45.00145f};
