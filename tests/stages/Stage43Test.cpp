@@ -271,6 +271,18 @@ TEST_F(Stage43Anatomy, ARestartAfterThePoseShutsTheJawOnTheKey) {
     EXPECT_LT(FromAngle(Arm(1), 0), 1e-3f);
 }
 
+TEST_F(Stage43Anatomy, AnObjectInTheBarOnlyClicksSinceTheLabHasNoHints) {
+    for (int slot = 0; slot < 5; ++slot) {
+        SCOPED_TRACE(slot);
+        player.Sounds.clear();
+        player.Press("GamePanel/Hidden/Item/" + std::to_string(slot));
+        player.Wait(0.5f);
+        EXPECT_THAT(player.Sounds, testing::ElementsAre("click"));
+        EXPECT_FALSE(player.Ui("GamePanel/Hidden/HintPanel").IsShown());
+        EXPECT_EQ(player.State(), CurrentState::Play);
+    }
+}
+
 struct Found {
     std::string Score;
     bool CageOpen, BellyOpen;
