@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <optional>
+
 #include "core/HiddenObject.h"
 #include "core/InputManager.h"
 #include "engine/physics/Collider.h"
@@ -52,18 +54,17 @@ protected:
         return true;
     }
     float JawToDropped() { return Angle(player.Part(Jaw).Rotation(), JawDropped); }
-    /// A point of the screen where a tap would land on the part as the camera stands, without moving it.
-    Vector2 SpotOn(const std::string& part) {
+    /// A point of the screen where a tap would land on the part as the camera stands, if there is one.
+    std::optional<Vector2> SpotOn(const std::string& part) {
         const Object& target = player.Part(part);
         const Camera& camera = *InputManager::instance->MainCamera;
         constexpr float Step = 10;
         for (float y = Step; y < player.GetScene().GetScreen().Height; y += Step) {
             for (float x = Step; x < Screen::Width; x += Step) {
                 const std::optional<RaycastHit> hit = Raycast(player.GetScene(), camera.ScreenPointToRay({x, y}));
-                if (hit && hit->Target == &target) return {x, y};
+                if (hit && hit->Target == &target) return Vector2{x, y};
             }
         }
-        ADD_FAILURE() << part << " is nowhere on the screen";
         return {};
     }
     void EnterTheTorso() {
@@ -158,17 +159,23 @@ TEST_F(Stage43Anatomy, TheKeyFliesIntoTheLockedDrawerAndOpensIt) {
 }
 
 TEST_F(Stage43Anatomy, TheJawsAndTheKeysShotsWaitWhileTheTorsoIsOpen) {
-    // Facing the part from as far out as the camera goes, taps it, and in the next step the torso; stays in its view a
-    // while.
+    // From as far out as the camera goes, turned until both are in sight, taps the part, and in the next step the
+    // torso; stays in its view a while.
     const auto tapThenStayInTheTorso = [&](const std::string& part) {
         player.Aim(part);
         player.Pinch(-2000);
-        player.WaitForRest();
-        const Vector2 spot = SpotOn(part), torso = SpotOn(Torso);
+        std::optional<Vector2> spot, torso;
+        for (int turn = 0; turn < 12 && !(spot && torso); ++turn) {
+            if (turn > 0) player.Turn(30);
+            player.WaitForRest();
+            spot = SpotOn(part);
+            torso = SpotOn(Torso);
+        }
+        ASSERT_TRUE(spot && torso) << "the torso and " << part << " are never in sight together";
         player.Sounds.clear();
-        player.TapAt(spot);
+        player.TapAt(*spot);
         ASSERT_THAT(player.Sounds, Not(IsEmpty())) << part << " was not hit";
-        player.TapAt(torso);
+        player.TapAt(*torso);
         player.Wait(3);
         ASSERT_EQ(player.State(), CurrentState::InPuzzle);
         EXPECT_EQ(player.Rig().Z, -70);
