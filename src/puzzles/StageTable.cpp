@@ -33,6 +33,7 @@
 #include "puzzles/retro/Puzzle2Radio.h"
 #include "puzzles/retro/Puzzle3CashBox.h"
 #include "puzzles/retro/Puzzle4CDPlayer.h"
+#include "puzzles/science/PuzzleScience0.h"
 #include "puzzles/science/PuzzleScience1.h"
 #include "puzzles/toy/PuzzleToyShop0.h"
 #include "puzzles/toy/PuzzleToyShop1.h"
@@ -124,6 +125,7 @@ constexpr Row Table[] = {
     {42, Add<PuzzleChristmas3>},
 
     // Science Lab
+    {43, Add<PuzzleScience0>},
     {44, Add<PuzzleScience1>},
 };
 
