@@ -136,6 +136,7 @@ private:
     Slider Lock;
     std::array<Slider, 9> Button;
     std::array<bool, 9> ButtonClick{};
+    std::array<Object*, 9> KeyLight;
     SequenceLock LockCode;
     bool LockOpenAnim = false;
     bool DoorLockSoundCall = false;

@@ -51,6 +51,8 @@ void Puzzle12ToyTrain::TapLock(const Object& hit) {
 void Puzzle12ToyTrain::PressButtons() {
     for (int index = 0; index < 9; ++index) {
         Slider& button = Button[index];
+        // A key lights up while it is in, so that each press shows from the front.
+        KeyLight[index]->SetActive(button.IsOut);
         if (!ButtonClick[index]) {
             // Back out after a wrong code, all the way.
             if (!button.IsOut) button.Step();
