@@ -235,5 +235,14 @@ TEST_F(Stage35Lock, TheBoardsBlinkThreeTimesThenLightTheCodeOneBulbASecond) {
     EXPECT_NE((code + code + code).find(seen), std::string::npos) << seen;
 }
 
+TEST_F(Stage35Lock, ATappedBoardStartsItsShowAgainFromTheBlinks) {
+    const std::string board = Machine + "CraneLockHint2";
+    player.Wait(5);
+    ASSERT_FALSE(player.Part(board + "/All").IsActive()) << "one bulb at a time by now";
+    player.Tap(board);
+    player.Wait(0.1f);
+    EXPECT_TRUE(player.Part(board + "/All").IsActive());
+}
+
 }  // namespace
 }  // namespace Pellmire

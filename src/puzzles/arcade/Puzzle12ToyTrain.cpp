@@ -51,6 +51,7 @@ Puzzle12ToyTrain::Puzzle12ToyTrain(Object& room, int stage)
                                  looks[AllBulbs] = &board.Child("All");
                                  return ShowOneOf(looks);
                              })),
+      HintBoard(Parts<4>("ToyCraneMachine/CraneLockHint")),
       CraneView(*this, {.Pose = CranePose, .Inner = {CraneButton.begin(), CraneButton.end()}}),
       LockView(*this, {.Pose = LockPose, .Entry = &CraneDoorLock.Part, .Inner = PartsOf(Button)}) {
     for (int door = 0; door < 5; ++door) Door[door].Opened = DoorTargetRot[door];

@@ -143,6 +143,7 @@ private:
 
     // The four bulb boards, each showing one bulb of nine lit, all of them, or none.
     std::array<ShowOneOf, 4> CraneLockHint;
+    std::array<Object*, 4> HintBoard;
     float HintCount = 0;
     static constexpr int Unknown = -2;
     /// What the boards show, as SetLight takes it.
