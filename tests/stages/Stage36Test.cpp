@@ -125,18 +125,21 @@ TEST_F(Stage36Machine, TheFlashlightTurnsUpOnlyOnceTheMachineRunsAndTheCameraSta
     player.Find(FlashlightSlot);
 }
 
-TEST_F(Stage36Machine, AButtonSinksAndLightsUpForAMomentAtEachPress) {
+TEST_F(Stage36Machine, AButtonSinksAtAPressAndGlowsOnAWhileAfterItHasComeUp) {
     const std::string button = Board + "/Button4";
     const Object& dome = player.Part(button);
     const float rest = dome.LocalPosition().y;
+    const auto lit = [&](const std::string& path) { return player.Part(path + "/Lit").IsActive(); };
     player.Tap(button);
     player.Wait(0.1f);
     EXPECT_LT(dome.LocalPosition().y, rest);
-    EXPECT_TRUE(player.Part(button + "/Lit").IsActive());
-    EXPECT_FALSE(player.Part(Board + "/Button3/Lit").IsActive());
-    player.Wait(1);
+    EXPECT_TRUE(lit(button));
+    EXPECT_FALSE(lit(Board + "/Button3"));
+    player.Wait(0.6f);
     EXPECT_EQ(dome.LocalPosition().y, rest);
-    EXPECT_FALSE(player.Part(button + "/Lit").IsActive());
+    EXPECT_TRUE(lit(button));
+    player.Wait(1);
+    EXPECT_FALSE(lit(button));
 }
 
 TEST_F(Stage36Machine, TilesTurnByQuartersAndComeBackToNoughtPastTheLastOne) {

@@ -21,8 +21,9 @@ constexpr Quaternion PacGamePadLockTarget{-0.2805187f, -0.6284188f, -0.6772321f,
 /// The back door swung open, in the world.
 constexpr Quaternion PacGamePuzzleDoorTargetRot{0.544322f, -0.4513462f, -0.451346f, -0.5443226f};
 constexpr float SwingRate = 3;
-/// How deep a pressed button sinks into its rim, in the board's units, how fast, and how long it stays down.
-constexpr float ButtonDepth = 0.0125f, ButtonSpeed = 0.25f, ButtonSeconds = 0.3f;
+/// How deep a pressed button sinks into its rim, in the board's units, and how fast; it stays down for a moment and
+/// glows on a while after it has come back up.
+constexpr float ButtonDepth = 0.0125f, ButtonSpeed = 0.25f, ButtonDownSeconds = 0.3f, ButtonLitSeconds = 1.5f;
 
 /// From behind the machine, looking down a little onto the wire board.
 constexpr CameraPose WireBoardPose{{0, -1.9f, 0}, {0.04995042f, -0.9159756f, 0.1205905f, 0.3794096f}, -130};
@@ -139,7 +140,7 @@ void Puzzle13ElectronicGameMachine::OnTap(Object& hit) {
 
 void Puzzle13ElectronicGameMachine::PressButton(int button) {
     Button[button].IsOut = true;
-    ButtonHeld[button] = ButtonSeconds;
+    ButtonHeld[button] = ButtonLitSeconds;
     ButtonLight[button]->SetActive(true);
     PlaySound(Button[button].Part);
 }
@@ -148,10 +149,9 @@ void Puzzle13ElectronicGameMachine::MoveButtons() {
     for (std::size_t button = 0; button < Button.size(); ++button) {
         if (ButtonHeld[button] > 0) {
             ButtonHeld[button] -= FrameTime;
-        } else if (Button[button].IsOut) {
-            Button[button].IsOut = false;
-            ButtonLight[button]->SetActive(false);
+            if (ButtonHeld[button] <= 0) ButtonLight[button]->SetActive(false);
         }
+        Button[button].IsOut = ButtonHeld[button] > ButtonLitSeconds - ButtonDownSeconds;
         Button[button].Step();
     }
 }

@@ -45,7 +45,7 @@ private:
     Hinge PacGamePad;
     bool& PacGamePadClick = PacGamePad.IsOpen;
     std::array<Hinge, 2> PacGamePadLock;
-    /// The buttons sink and light up for a moment at each press, though they start nothing.
+    /// The buttons sink and light up at each press, though they start nothing.
     std::array<Slider, 7> Button;
     std::array<Object*, 7> ButtonLight;
     std::array<float, 7> ButtonHeld{};
