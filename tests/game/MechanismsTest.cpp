@@ -133,12 +133,8 @@ TEST_F(Mechanisms, ADialInItsParentsFrameKeepsItsStepWhileTheParentTurns) {
     Object& ring = room.Child("Dial");
     ring.SetParent(tube, Object::Keep::LocalPose);
     const Quaternion zero = ring.LocalRotation();
-    DigitRoller roller{.Part = ring,
-                       .Zero = zero,
-                       .Axis = {0, 0, 1},
-                       .Positions = 8,
-                       .DegreesPerSecond = 100,
-                       .InParent = true};
+    DigitRoller roller{
+        .Part = ring, .Zero = zero, .Axis = {0, 0, 1}, .Positions = 8, .DegreesPerSecond = 100, .InParent = true};
     roller.Set(0);
     roller.Position = 2;
     ASSERT_GT(StepsUntil([&] {

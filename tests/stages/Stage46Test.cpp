@@ -30,7 +30,9 @@ SaveData WithFinds(const std::string& score) {
 
 class Stage46Study : public testing::Test {
 protected:
-    explicit Stage46Study(SaveData save = OpenRecord()) : player({.Save = std::move(save)}) { player.EnterStage(Stage); }
+    explicit Stage46Study(SaveData save = OpenRecord()) : player({.Save = std::move(save)}) {
+        player.EnterStage(Stage);
+    }
 
     bool Shows(const std::string& part) { return player.Part(part).IsActive(); }
     float Local(const std::string& part, int axis) { return player.Part(part).LocalPosition()[axis]; }

@@ -1,6 +1,8 @@
 #include "puzzles/science/PuzzleScience3.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
 #include "engine/math/Math.h"
 #include "puzzles/mechanisms/Part.h"
@@ -45,45 +47,75 @@ constexpr float SunShotSeconds = 0.5f, SunOpenSeconds = 1.5f;
 constexpr CameraPose SunShot{
     {-15.68427f, 0, -5.109686f}, {-0.1913245f, 0.6505154f, -0.1743051f, -0.7140325f}, -88.84727f};
 
+/// The drawers slide out along the desk's z, in room units a second.
+constexpr float DrawerOpenZ = 0.511f, DrawerSpeed = 0.5f;
+/// The column of dials slides this far down into the lock as it opens.
+constexpr float LockPassDownY = -0.0581f, LockPassSpeed = 0.2f;
+/// A dial at its 0, in the world; each digit is a tenth of a turn about its own y further.
+constexpr Quaternion DialZero{6.029702e-07f, -0.3826833f, 2.663666e-07f, -0.9238796f};
+constexpr int DialPositions = 10;
+constexpr float DialRate = 3;
+/// The swivel cover on the desk's top, shut and swung aside, in the world.
+constexpr Quaternion LidShut{-4.181002e-07f, 0.9238795f, -2.72142e-07f, -0.3826835f};
+constexpr Quaternion LidOpened{7.468373e-08f, 0.03403166f, -4.932457e-07f, -0.9994207f};
+constexpr float LidRate = 3;
+
+/// The puzzle box's walls folded out, in the world, and each wall's roller at its 0.
+constexpr std::array<Quaternion, PuzzleScience3::FaceCount> FaceOpened{{
+    {-0.4545195f, 0.5416753f, -0.4545193f, -0.5416753f},
+    {2.02449e-07f, 0.7660446f, -0.6427876f, 1.192093e-07f},
+    {-0.4545196f, -0.5416751f, 0.4545194f, -0.5416752f},
+    {-0.6427877f, 2.682209e-07f, -1.315438e-07f, -0.7660444f},
+}};
+constexpr std::array<Quaternion, PuzzleScience3::FaceCount> ButtonZero{{
+    {1.301394e-06f, -0.7071069f, -1.073342e-06f, -0.7071067f},
+    {4.221037e-07f, 4.768372e-07f, -4.498256e-07f, -1},
+    {3.989919e-07f, 0.707107f, 6.148844e-07f, -0.7071065f},
+    {1.612577e-07f, -1, -8.798395e-07f, -2.980232e-07f},
+}};
+constexpr int ButtonPositions = 8;
+constexpr float BoxRate = 3;
+
+std::string BoxFace(std::size_t face) {
+    return "SpaceDesk/0/PuzzleBox/" + std::to_string(face);
+}
+
+/// What `make` makes of 0, 1, 2 and 3.
+template <class Make>
+auto Four(const Make& make) {
+    return [&]<std::size_t... Index>(std::index_sequence<Index...>) {
+        return std::array{make(Index)...};
+    }(std::make_index_sequence<4>());
+}
+
 }  // namespace
 
 PuzzleScience3::PuzzleScience3(Object& room, int stage)
     : StageController(room, stage),
-      SpaceDesk(Part("SpaceDesk")),
-      SpaceDeskPocket(Parts<DrawerCount>("SpaceDesk/",
-                                         [](Object& drawer) {
-                                             return Slider::Along(drawer, 2, drawer.LocalPosition().z, 0.511f, 0.5f);
-                                         })),
+      SpaceDeskPocket(Parts<DrawerCount>(
+          "SpaceDesk/",
+          [](Object& drawer) { return Slider::Along(drawer, 2, drawer.LocalPosition().z, DrawerOpenZ, DrawerSpeed); })),
       DeskLock(Part("SpaceDesk/3/DeskLock")),
       LockPass(Slider::Along(Part("SpaceDesk/3/DeskLock/LockPass"), 1,
-                             Part("SpaceDesk/3/DeskLock/LockPass").LocalPosition().y, -0.0581f, 0.2f)),
-      DeskLockButton(Parts<DialCount>("SpaceDesk/3/DeskLock/LockPass/",
-                                      [](Object& dial) {
-                                          return DigitRoller{
-                                              .Part = dial,
-                                              .Zero = {6.029702e-07f, -0.3826833f, 2.663666e-07f, -0.9238796f},
-                                              .Axis = {0, 1, 0},
-                                              .Positions = 10,
-                                              .Rate = 3};
-                                      })),
+                             Part("SpaceDesk/3/DeskLock/LockPass").LocalPosition().y, LockPassDownY, LockPassSpeed)),
+      DeskLockButton(Parts<DialCount>(
+          "SpaceDesk/3/DeskLock/LockPass/",
+          [](Object& dial) {
+              return DigitRoller{
+                  .Part = dial, .Zero = DialZero, .Axis = {0, 1, 0}, .Positions = DialPositions, .Rate = DialRate};
+          })),
       DeskLockEffect(Part("SpaceDesk/3/DeskLock/Effect")),
-      LockLid{.Part = Part("SpaceDesk/Lid"),
-              .Shut = {-4.181002e-07f, 0.9238795f, -2.72142e-07f, -0.3826835f},
-              .Opened = {7.468373e-08f, 0.03403166f, -4.932457e-07f, -0.9994207f},
-              .Rate = 3},
-      PuzzleBox(Part("SpaceDesk/0/PuzzleBox")),
-      BoxPocket{
-          Hinge{.Part = Part("SpaceDesk/0/PuzzleBox/0"), .Opened = {-0.4545195f, 0.5416753f, -0.4545193f, -0.5416753f}, .Rate = 3},
-          Hinge{.Part = Part("SpaceDesk/0/PuzzleBox/1"), .Opened = {2.02449e-07f, 0.7660446f, -0.6427876f, 1.192093e-07f}, .Rate = 3},
-          Hinge{.Part = Part("SpaceDesk/0/PuzzleBox/2"), .Opened = {-0.4545196f, -0.5416751f, 0.4545194f, -0.5416752f}, .Rate = 3},
-          Hinge{.Part = Part("SpaceDesk/0/PuzzleBox/3"), .Opened = {-0.6427877f, 2.682209e-07f, -1.315438e-07f, -0.7660444f}, .Rate = 3},
-      },
-      BoxPocketButton{
-          DigitRoller{.Part = Part("SpaceDesk/0/PuzzleBox/0/Button"), .Zero = {1.301394e-06f, -0.7071069f, -1.073342e-06f, -0.7071067f}, .Axis = {1, 0, 0}, .Positions = 8, .Rate = 3},
-          DigitRoller{.Part = Part("SpaceDesk/0/PuzzleBox/1/Button"), .Zero = {4.221037e-07f, 4.768372e-07f, -4.498256e-07f, -1}, .Axis = {1, 0, 0}, .Positions = 8, .Rate = 3},
-          DigitRoller{.Part = Part("SpaceDesk/0/PuzzleBox/2/Button"), .Zero = {3.989919e-07f, 0.707107f, 6.148844e-07f, -0.7071065f}, .Axis = {1, 0, 0}, .Positions = 8, .Rate = 3},
-          DigitRoller{.Part = Part("SpaceDesk/0/PuzzleBox/3/Button"), .Zero = {1.612577e-07f, -1, -8.798395e-07f, -2.980232e-07f}, .Axis = {1, 0, 0}, .Positions = 8, .Rate = 3},
-      },
+      LockLid{.Part = Part("SpaceDesk/Lid"), .Shut = LidShut, .Opened = LidOpened, .Rate = LidRate},
+      BoxPocket(Four([&](std::size_t face) {
+          return Hinge{.Part = Part(BoxFace(face)), .Opened = FaceOpened[face], .Rate = BoxRate};
+      })),
+      BoxPocketButton(Four([&](std::size_t face) {
+          return DigitRoller{.Part = Part(BoxFace(face) + "/Button"),
+                             .Zero = ButtonZero[face],
+                             .Axis = {1, 0, 0},
+                             .Positions = ButtonPositions,
+                             .Rate = BoxRate};
+      })),
       BoxItem(*HiddenItem[4]),
       SpaceScope(Part("SpaceScope")),
       ScopeRotate{.Part = Part("SpaceScope/ScopeRotate"),
@@ -114,10 +146,10 @@ PuzzleScience3::PuzzleScience3(Object& room, int stage)
                                                        .Rate = PlanetRate};
                                 })),
       SunTop{.Part = Part("SpaceSolar/Sun/Top"), .Shut = PlanetZero, .Opened = SunTopOpened, .Rate = SunTopRate},
-      DeskLockPuzzle(*this,
-                     {.Pose = {{-0.2060211f, -2.3f, 17.15653f}, {-0.03286873f, 0.9581051f, -0.2567236f, -0.1226677f}, -10},
-                      .Entry = &DeskLock,
-                      .Inner = PartsOf(DeskLockButton)}),
+      DeskLockPuzzle(
+          *this, {.Pose = {{-0.2060211f, -2.3f, 17.15653f}, {-0.03286873f, 0.9581051f, -0.2567236f, -0.1226677f}, -10},
+                  .Entry = &DeskLock,
+                  .Inner = PartsOf(DeskLockButton)}),
       BoxPuzzle(*this,
                 {.Pose = {{14.2034f, 0, -0.9500415f}, {-0.1751978f, 0.7109835f, -0.1905074f, -0.6538465f}, -20}}),
       ScopeView(*this, {.Pose = ScopeSettings[0].Pose}) {}

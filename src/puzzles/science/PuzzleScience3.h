@@ -45,7 +45,6 @@ private:
 
     // The desk: four drawers, the fourth locked by a column of four dials that slides down into the lock once they
     // show the code, after which the lock vanishes, the lid on the desk's top swings aside and the drawer comes out.
-    Object& SpaceDesk;
     std::array<Slider, DrawerCount> SpaceDeskPocket;
     Object& DeskLock;
     Slider LockPass;
@@ -58,7 +57,6 @@ private:
     float DeskLockOpenDelay = 0;
 
     // The puzzle box in drawer 0: four walls, each with a roller on its top edge, that fall open on item 4.
-    Object& PuzzleBox;
     std::array<Hinge, FaceCount> BoxPocket;
     std::array<DigitRoller, FaceCount> BoxPocketButton;
     Object& BoxItem;
