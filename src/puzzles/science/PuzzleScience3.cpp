@@ -11,8 +11,8 @@ namespace Pellmire {
 namespace {
 
 constexpr int ScopeItemSlot = 2;
-/// The telescope's pictures, in ViewItem.
-constexpr int ItemPicture = 0, MoonPicture = 1, StarPicture = 2;
+/// The telescope's picture that is the comet, in ViewItem and ScopeSettings; then the moon and the star.
+constexpr int ItemPicture = 0;
 
 constexpr int TurnSteps = 8, TiltSteps = 5, FocusSteps = 8;
 constexpr float ScopeDegreesPerSecond = 100;
