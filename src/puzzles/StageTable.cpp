@@ -32,6 +32,7 @@
 #include "puzzles/retro/Puzzle2Radio.h"
 #include "puzzles/retro/Puzzle3CashBox.h"
 #include "puzzles/retro/Puzzle4CDPlayer.h"
+#include "puzzles/science/PuzzleScience2.h"
 #include "puzzles/toy/PuzzleToyShop0.h"
 #include "puzzles/toy/PuzzleToyShop1.h"
 #include "puzzles/toy/PuzzleToyShop2.h"
@@ -119,6 +120,9 @@ constexpr Row Table[] = {
     {39, Add<PuzzleChristmas0>},
     {40, Add<PuzzleChristmas1>},
     {41, Add<PuzzleChristmas2>},
+
+    // Science Lab
+    {45, Add<PuzzleScience2>},
 };
 
 }  // namespace
