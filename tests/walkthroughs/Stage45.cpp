@@ -30,7 +30,8 @@ const AddWalkthrough ChemistsBench({
             player.WaitForRest();
             player.Tap(Extinguisher);
             player.Wait(0.8f);
-            player.Tap(Key);
+            player.Tap(Key(player));
+            player.Wait(2.6f);
             player.Tap(Fruit(0));
             player.Wait(2.5f);
         },

@@ -11,7 +11,6 @@ namespace Pellmire::Stage45 {
 
 inline const std::string Stand = "FlaskTable/FlaskPuzzle0", Rack = "FlaskTable/FlaskPuzzle1";
 inline const std::string Extinguisher = "FlaskTable/ExtinguisherProp/FlaskExtinguisher";
-inline const std::string Key = "FlaskTable/ExtinguisherProp/Key";
 inline const std::string Drawer = "FlaskTable/FlaskPuzzle1/Box";
 
 inline std::string Flask(int flask) {
@@ -22,6 +21,11 @@ inline std::string Tube(int tube) {
 }
 inline std::string Cabinet(int cabinet) {
     return "FlaskTable/FlaskCabinets/" + std::to_string(cabinet);
+}
+/// The key lies under the extinguisher until it has been sent into its lock, where it stays from then on.
+inline std::string Key(Player& player) {
+    const std::string underExtinguisher = "FlaskTable/ExtinguisherProp/Key";
+    return player.Room().TryChild(underExtinguisher) ? underExtinguisher : Cabinet(2) + "/Key";
 }
 inline std::string Fruit(int fruit) {
     return fruit == 2 ? Cabinet(1) + "/Fruit2" : "FlaskTable/FlaskSet/Line/Fruit" + std::to_string(fruit);
@@ -96,7 +100,7 @@ inline void SortTheBalls(Player& player) {
 inline void UnlockTheCabinet(Player& player) {
     player.Tap(Extinguisher);
     player.Wait(0.8f);
-    player.Tap(Key);
+    player.Tap(Key(player));
     player.Wait(4.5f);
     player.WaitForRest();
     player.Wait(1);
