@@ -25,12 +25,16 @@ SaveData WithFinds(const std::string& score) {
 
 class Stage45Bench : public testing::Test {
 protected:
-    explicit Stage45Bench(SaveData save = OpenRecord()) : player({.Save = std::move(save)}) { player.EnterStage(Stage); }
+    explicit Stage45Bench(SaveData save = OpenRecord()) : player({.Save = std::move(save)}) {
+        player.EnterStage(Stage);
+    }
 
     /// The parts of water that a flask shows.
     int Marks(int flask) {
         int shown = 0;
-        for (int mark = 0; mark < Capacity[flask]; ++mark) shown += player.Part(Flask(flask) + "/" + std::to_string(mark)).IsActive();
+        for (int mark = 0; mark < Capacity[flask]; ++mark) {
+            shown += player.Part(Flask(flask) + "/" + std::to_string(mark)).IsActive();
+        }
         return shown;
     }
     std::array<int, 3> Water() { return {Marks(0), Marks(1), Marks(2)}; }

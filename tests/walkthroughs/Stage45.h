@@ -46,7 +46,8 @@ inline bool BallsAtRest(Player& player) {
             bool placed = false;
             for (int tube = 0; tube < 8; ++tube) {
                 for (int slot = 0; slot < 4; ++slot) {
-                    placed |= at == player.Part(Rack + "/Pos" + std::to_string(tube) + std::to_string(slot)).LocalPosition();
+                    placed |=
+                        at == player.Part(Rack + "/Pos" + std::to_string(tube) + std::to_string(slot)).LocalPosition();
                 }
             }
             if (!placed) return false;
@@ -83,8 +84,9 @@ inline void MoveBall(Player& player, int from, int to) {
 }
 
 /// Every colour into its own tube, from the start.
-inline const char* const Sorting = "47 47 47 24 62 67 36 36 34 34 03 13 41 53 50 54 53 25 25 25 25 12 12 62 16 12 31 51 01 23 71 "
-                                   "02 07 05 20 20 70 72 70 72";
+inline const char* const Sorting =
+    "47 47 47 24 62 67 36 36 34 34 03 13 41 53 50 54 53 25 25 25 25 12 12 62 16 12 31 51 01 23 71 "
+    "02 07 05 20 20 70 72 70 72";
 
 /// Opens the rack's view, sorts the balls and waits while the drawer comes out and the camera returns.
 inline void SortTheBalls(Player& player) {

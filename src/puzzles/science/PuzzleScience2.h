@@ -1,6 +1,6 @@
 // A chemist's bench. Three measuring flasks of 8, 3 and 5 parts stand on a stand: pour between them until the 5-part
-// flask holds 4, and that water goes into the beaker over the burner, which lights and leaves a potion behind. A rack of
-// eight test tubes holds 28 balls of seven colours: sorted into their own tubes, they free the drawer in the rack's
+// flask holds 4, and that water goes into the beaker over the burner, which lights and leaves a potion behind. A rack
+// of eight test tubes holds 28 balls of seven colours: sorted into their own tubes, they free the drawer in the rack's
 // foot. The fire extinguisher lifts for a moment over a key, which locks open the third of three cabinets; the second
 // holds an orange, and the fruit press squeezes each fruit into a glass.
 #pragma once

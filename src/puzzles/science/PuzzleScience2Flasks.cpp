@@ -73,9 +73,8 @@ Sequence PuzzleScience2::Pour() {
     co_await phase();
     ShowWater(AddFlask);
     FlaskAnim = 5;
-    co_await Until([this] {
-        return SlideTowards(*TriangleFlask[MinusFlask], TriangleFlaskOriginPos[MinusFlask], FlaskSpeed);
-    });
+    co_await Until(
+        [this] { return SlideTowards(*TriangleFlask[MinusFlask], TriangleFlaskOriginPos[MinusFlask], FlaskSpeed); });
     TriangleFlaskEffect[AddFlask]->SetActive(false);
     FlaskAnim = 0;
     if (TriangleFlaskInWater[GoalFlask] == FlaskGoal) StartRoutine(FlaskPuzzle0ClearAnim());

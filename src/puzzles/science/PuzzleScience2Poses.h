@@ -30,18 +30,18 @@ inline constexpr float BallHideSeconds = 0.5f, BallEffectSeconds = 1, BallDropSe
 inline constexpr float SortCheckSeconds = 0.5f;
 /// The colours of each tube's balls at the start, from the bottom up; -1 for none. Tube 7 is the empty one.
 inline constexpr std::array<std::array<int, 4>, 8> StartLayout{{{5, 0, 0, 3},
-                                                                 {3, 6, 2, 3},
-                                                                 {1, 5, 5, 4},
-                                                                 {2, 4, 0, 6},
-                                                                 {4, 2, 0, 2},
-                                                                 {1, 4, 1, 3},
-                                                                 {6, 6, 1, 5},
-                                                                 {-1, -1, -1, -1}}};
+                                                                {3, 6, 2, 3},
+                                                                {1, 5, 5, 4},
+                                                                {2, 4, 0, 6},
+                                                                {4, 2, 0, 2},
+                                                                {1, 4, 1, 3},
+                                                                {6, 6, 1, 5},
+                                                                {-1, -1, -1, -1}}};
 /// The drawer in the rack's foot, pulled out, in the rack; and its two catches turned open, in the world.
 inline constexpr Vector3 BoxOpenPos{0, 0.0486f, -0.0862f};
 inline constexpr float BoxSpeed = 1, BoxDelaySeconds = 1, LockRate = 2;
-inline constexpr std::array<Quaternion, 2> LockOpenedRot{{{-0.6646862f, 0.641674f, 0.2753219f, -0.2657904f},
-                                                          {0.6425242f, -0.6638644f, -0.2661422f, 0.2749818f}}};
+inline constexpr std::array<Quaternion, 2> LockOpenedRot{
+    {{-0.6646862f, 0.641674f, 0.2753219f, -0.2657904f}, {0.6425242f, -0.6638644f, -0.2661422f, 0.2749818f}}};
 
 // The extinguisher, raised, in its prop.
 inline constexpr Vector3 ExtinguisherUpPos{0.002265625f, 0.349f, 0.01284932f};
