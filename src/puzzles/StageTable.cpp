@@ -35,6 +35,7 @@
 #include "puzzles/retro/Puzzle4CDPlayer.h"
 #include "puzzles/science/PuzzleScience0.h"
 #include "puzzles/science/PuzzleScience1.h"
+#include "puzzles/science/PuzzleScience2.h"
 #include "puzzles/science/PuzzleScience3.h"
 #include "puzzles/toy/PuzzleToyShop0.h"
 #include "puzzles/toy/PuzzleToyShop1.h"
@@ -128,6 +129,7 @@ constexpr Row Table[] = {
     // Science Lab
     {43, Add<PuzzleScience0>},
     {44, Add<PuzzleScience1>},
+    {45, Add<PuzzleScience2>},
     {46, Add<PuzzleScience3>},
 };
 
