@@ -32,6 +32,10 @@ constexpr bool IsAdLocked(int stage) {
 /// The stages from this number on have no hints.
 inline constexpr int HintStageCount = 43;
 
+constexpr bool HasHints(int stage) {
+    return stage < HintStageCount;
+}
+
 /// How many hint pages an object has.
 constexpr int HintPageCount(int stage, int item) {
     using Place = std::array<int, 2>;
@@ -41,7 +45,7 @@ constexpr int HintPageCount(int stage, int item) {
                                   {30, 4}, {34, 3}, {35, 1}, {35, 2}, {37, 0}, {37, 1}, {37, 4}, {39, 3},
                                   {39, 4}, {40, 4}, {41, 3}, {41, 4}, {42, 2}, {42, 3}, {42, 4}};
     constexpr Place threePages[] = {{8, 4}, {16, 4}, {17, 4}, {21, 3}, {33, 4}};
-    if (stage >= HintStageCount) return 0;
+    if (!HasHints(stage)) return 0;
     if (std::ranges::count(threePages, Place{stage, item}) > 0) return 3;
     return std::ranges::count(twoPages, Place{stage, item}) > 0 ? 2 : 1;
 }

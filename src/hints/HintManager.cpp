@@ -17,7 +17,7 @@ namespace {
 constexpr float OtherDotAlpha = 0.5f;
 
 bool StageHasHints() {
-    return Record().NowStage < HintStageCount;
+    return HasHints(Record().NowStage);
 }
 
 /// The current stage's flags for a slot: one a page.

@@ -1,6 +1,7 @@
 // What the game screen calls attention to: the skip button with its notice, and the reminder that there are hints.
 #include "core/GameManager.h"
 #include "core/HiddenFindMode.h"
+#include "core/Themes.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Label.h"
 #include "interface/PanelManager.h"
@@ -73,7 +74,8 @@ void PanelManager::InfomationLabelDleayReset() {
 }
 
 Routine PanelManager::UseHintInfomationOn() {
-    InfomationLabel[HintNotice].Show();
+    // A stage without hints still has its unfound objects pulse, but no notice that points to hints it lacks.
+    if (HasHints(Record().NowStage)) InfomationLabel[HintNotice].Show();
     _HiddenFindMode->StartRoutine(_HiddenFindMode->UiHiddenItemAnim());
     co_await Seconds(NoticeSeconds);
     InfomationLabel[HintNotice].Hide();

@@ -17,6 +17,7 @@
 #include "puzzles/christmas/PuzzleChristmas0.h"
 #include "puzzles/christmas/PuzzleChristmas1.h"
 #include "puzzles/christmas/PuzzleChristmas2.h"
+#include "puzzles/christmas/PuzzleChristmas3.h"
 #include "puzzles/office/PuzzleOffice0.h"
 #include "puzzles/office/PuzzleOffice1.h"
 #include "puzzles/office/PuzzleOffice2.h"
@@ -32,6 +33,10 @@
 #include "puzzles/retro/Puzzle2Radio.h"
 #include "puzzles/retro/Puzzle3CashBox.h"
 #include "puzzles/retro/Puzzle4CDPlayer.h"
+#include "puzzles/science/PuzzleScience0.h"
+#include "puzzles/science/PuzzleScience1.h"
+#include "puzzles/science/PuzzleScience2.h"
+#include "puzzles/science/PuzzleScience3.h"
 #include "puzzles/science/PuzzleScience4.h"
 #include "puzzles/toy/PuzzleToyShop0.h"
 #include "puzzles/toy/PuzzleToyShop1.h"
@@ -120,8 +125,13 @@ constexpr Row Table[] = {
     {39, Add<PuzzleChristmas0>},
     {40, Add<PuzzleChristmas1>},
     {41, Add<PuzzleChristmas2>},
+    {42, Add<PuzzleChristmas3>},
 
     // Science Lab
+    {43, Add<PuzzleScience0>},
+    {44, Add<PuzzleScience1>},
+    {45, Add<PuzzleScience2>},
+    {46, Add<PuzzleScience3>},
     {47, Add<PuzzleScience4>},
 };
 

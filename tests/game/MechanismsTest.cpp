@@ -127,6 +127,27 @@ TEST_F(Mechanisms, ADialWithATableEasesToTheRotationOfEachPosition) {
     EXPECT_LT(Angle(dial.Rotation(), table[2]), 0.01f);
 }
 
+TEST_F(Mechanisms, ADialInItsParentsFrameKeepsItsStepWhileTheParentTurns) {
+    // A ring on a tube: the tube tilts while the ring turns at a rate about its own z.
+    Object& tube = room.Child("Lid");
+    Object& ring = room.Child("Dial");
+    ring.SetParent(tube, Object::Keep::LocalPose);
+    const Quaternion zero = ring.LocalRotation();
+    DigitRoller roller{
+        .Part = ring, .Zero = zero, .Axis = {0, 0, 1}, .Positions = 8, .DegreesPerSecond = 100, .InParent = true};
+    roller.Set(0);
+    roller.Position = 2;
+    ASSERT_GT(StepsUntil([&] {
+                  tube.SetRotation(tube.Rotation() * Quaternion::AngleAxis(1, {1, 0, 0}));
+                  roller.Step();
+                  return roller.IsStill();
+              }),
+              0);
+    EXPECT_EQ(roller.Degrees, 90);
+    EXPECT_LT(Angle(ring.LocalRotation(), zero * Quaternion::AngleAxis(90, {0, 0, 1})), 0.01f);
+    EXPECT_LT(Angle(ring.Rotation(), tube.Rotation() * zero * Quaternion::AngleAxis(90, {0, 0, 1})), 0.01f);
+}
+
 TEST_F(Mechanisms, ASequenceMovesOnlyWhenStepped) {
     Object& cup = room.Child("Cup");
     std::vector<std::string> log;

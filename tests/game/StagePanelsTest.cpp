@@ -246,6 +246,13 @@ TEST(StagePanels, TheHintReminderCountsOnlyPlayAndEndsWithAFindOrTheStage) {
     EXPECT_FALSE(reminder.IsShown());
 }
 
+TEST(StagePanels, AStageWithoutHintsShowsNoHintReminder) {
+    Player player;
+    player.EnterStage(43);
+    player.Wait(31);
+    EXPECT_FALSE(player.Ui("GamePanel/Infomation/1").IsShown());
+}
+
 TEST(StagePanels, TheHandOverBetweenLessonsStartsTheNextStageWhateverIsPressed) {
     Player player;
     player.EnterStage(3);

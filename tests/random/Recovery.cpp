@@ -1,6 +1,7 @@
 #include "random/Recovery.h"
 
 #include "core/StageManager.h"
+#include "support/Sight.h"
 #include "timeattack/TimeFindMode.h"
 #include "walkthroughs/Walkthrough.h"
 
@@ -56,7 +57,10 @@ void FindWhatLiesOpen(Player& player, int stage) {
         player.PressIfOffered(button);
     }
     for (const Walkthrough::Step& step : Walkthrough::Of(stage).Steps) {
-        if (!step.Uncover && player.Score().at(step.Slot) == '0') player.Find(step.Slot);
+        // One that a mechanism shows only once it has run (and that the walkthrough seeks after it) lies hidden.
+        if (!step.Uncover && player.Score().at(step.Slot) == '0' && Sight::IsSolid(player.Item(step.Slot))) {
+            player.Find(step.Slot);
+        }
     }
 }
 

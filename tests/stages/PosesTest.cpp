@@ -32,6 +32,12 @@ const std::map<int, std::set<std::string>> Scrambled = {
       "PuzzleBox/Top/SlidePuzzle4", "PuzzleBox/Top/SlidePuzzle5", "PuzzleBox/Top/SlidePuzzle6",
       "PuzzleBox/Top/SlidePuzzle7", "PuzzleBox/Top/SlidePuzzle8", "PuzzleBox/Top/SlidePuzzle9",
       "PuzzleBox/Top/SlidePuzzle11", "PuzzleBox/Top/SlidePuzzle13", "PuzzleBox/Top/SlidePuzzle14"}},
+    {42,
+     {"XmasSleigh/SleighPuzzle0/1", "XmasSleigh/SleighPuzzle0/2", "XmasSleigh/SleighPuzzle0/3",
+      "XmasSleigh/SleighPuzzle1/1", "XmasSleigh/SleighPuzzle1/3", "XmasSleigh/SleighPuzzle1/4",
+      "XmasSleigh/SleighPuzzle2/0", "XmasSleigh/SleighPuzzle2/1", "XmasSleigh/SleighPuzzle2/2",
+      "XmasSleigh/SleighPuzzle2/3", "XmasSleigh/SleighPuzzle2/4", "XmasSleigh/SleighPuzzle2/5",
+      "XmasSleigh/SleighPuzzle2/6", "XmasSleigh/SleighPuzzle2/7"}},
 };
 
 constexpr float PositionTolerance = 1e-4f;

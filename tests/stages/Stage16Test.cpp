@@ -6,6 +6,7 @@
 #include "core/HiddenObject.h"
 #include "core/InputManager.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Model.h"
 #include "engine/scene/Camera.h"
 #include "support/Player.h"
 
@@ -146,7 +147,7 @@ TEST_F(Stage16Calendar, AWrongDateStaysAndPlaysNothing) {
     player.LeaveView();
     player.Tap("WallCalendar");
     TapWheels({0, 0, 0, 0, 0, 0, 0, 1});
-    player.Wait(4);
+    player.Wait(4.5f);
     EXPECT_TRUE(player.CanReach(player.Item(4)));
 }
 
@@ -176,7 +177,19 @@ TEST_F(Stage16Calendar, TheCameraComesBackToWatchTheCardRise) {
     TapWheels(DateTaps);
     player.Wait(4);
     player.WaitForRest();
+    // It rises once the camera stands.
+    player.Wait(0.5f);
     EXPECT_TRUE(InSight(player.Item(4)));
+}
+
+TEST_F(Stage16Calendar, TheRisingCardTakesTheFirstTapOnIt) {
+    player.Tap("WallCalendar");
+    TapWheels(DateTaps);
+    const Object& card = player.Item(4);
+    player.WaitUntil([&] { return InSight(card); }, "the card to show");
+    player.TapAt(Vector2(InputManager::instance->MainCamera->WorldToScreenPoint(card.Position())));
+    player.Wait(0.2f);
+    EXPECT_EQ(player.Score().at(4), '1');
 }
 
 TEST_F(Stage16Calendar, AFoundCardStaysOutOfSight) {
@@ -316,6 +329,23 @@ TEST_F(Stage16Partition, ThePhoneShowsTheTimeUntilItIsTappedAgainOrTheRoomRestar
     player.Tap("WallPhone");
     player.Restart();
     EXPECT_FALSE(screen.IsShown());
+}
+
+TEST_F(Stage16Partition, TheDarkPhoneBlinksAndATapOnItsButtonSwitchesItOn) {
+    const Object& light = player.Part("WallPhone/Light");
+    bool lit = false, dark = false;
+    for (int step = 0; step < 90; ++step) {
+        player.Step();
+        (light.IsShown() ? lit : dark) = true;
+    }
+    EXPECT_TRUE(lit && dark);
+    player.Aim("WallPhone");
+    const Bounds box = light.Get<Model>().Shape->Box();
+    // Near its lower left: on the button of the stand.
+    const Vector3 button = TransformPoint(light.WorldMatrix(), box.Min + (box.Max - box.Min) * 0.1f);
+    player.WaitUntil([&] { return light.IsShown(); }, "the light");
+    player.TapAt(Vector2(InputManager::instance->MainCamera->WorldToScreenPoint(button)));
+    EXPECT_TRUE(player.Part("WallPhone/Screen").IsShown());
 }
 
 TEST_F(Stage16Partition, ThePhoneAnswersFromInsideTheClocksView) {

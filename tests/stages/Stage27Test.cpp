@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "core/HiddenObject.h"
+#include "core/InputManager.h"
+#include "engine/scene/Camera.h"
 #include "walkthroughs/Stage27.h"
 
 namespace Pellmire {
@@ -160,6 +162,30 @@ TEST_F(Stage27CdPlayer, TheStarTurnsBackWhereItIsAndIsGoneOnceFound) {
         EXPECT_EQ(star.LocalPosition(), HiddenObject::ParkingPosition);
     }
     EXPECT_FALSE(Shows("Screen/Star"));
+}
+
+// A person sees the star, then taps: by the time the finger lifts, the star has run on, nearly a star's width. A tap
+// where it was seen still takes it, whichever way it runs.
+TEST_F(Stage27CdPlayer, TheRunningStarTakesATapWhereItWasSeenAMomentAgo) {
+    const Object& star = player.Part("Screen/Star");
+    const Camera& camera = *InputManager::instance->MainCamera;
+    for (const int button : {Rewind, FastForward}) {
+        SCOPED_TRACE(button);
+        player.Restart();
+        player.WaitForRest();
+        Stage27::PowerUp(player);
+        Press(button, 0.1f);
+        player.Aim(star);
+        // Just past the middle of the screen, where it starts from, so that it runs on without starting over.
+        const float way = button == Rewind ? 1 : -1;
+        player.WaitUntil([&] { return std::abs(star.LocalPosition().x - 0.005f * way) < 0.002f; }, "the star mid-way");
+        const Vector2 seen(camera.WorldToScreenPoint(star.Position()));
+        player.Wait(0.9f);
+        ASSERT_TRUE(Shows("Screen/Star"));
+        player.TapAt(seen);
+        player.Wait(0.2f);
+        EXPECT_EQ(player.Score().at(3), '1');
+    }
 }
 
 class Stage27Return : public Stage27CdPlayer {

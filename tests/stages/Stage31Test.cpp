@@ -33,6 +33,16 @@ protected:
 
     bool TakesTaps(const std::string& part) { return player.Part(part).Get<Collider>().Enabled; }
     bool ItemTakesTaps(int slot) { return player.Item(slot).Get<Collider>().Enabled; }
+    /// Whether the part or anything on it takes taps.
+    bool AnyOfItTakesTaps(const std::string& path) {
+        std::vector<const Object*> parts{&player.Part(path)};
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            for (const auto& child : parts[i]->Children()) parts.push_back(child.get());
+            const auto* collider = parts[i]->TryGet<Collider>();
+            if (collider != nullptr && collider->Enabled) return true;
+        }
+        return false;
+    }
     Vector3 Local(const std::string& part) { return player.Part(part).LocalPosition(); }
     float ToOpen(const std::string& part, Quaternion opened) { return Angle(player.Part(part).Rotation(), opened); }
     bool LidIsOpen() { return ToOpen(Lid(), LidOpened) < 1; }
@@ -170,7 +180,7 @@ protected:
 };
 
 // The crab, the watch and the shell each take taps for as long as the pail or cup over them is seen up, and not before
-// it has risen or once it is back down.
+// it has risen or once it is back down; a cup hovering above keeps none of those taps.
 TEST_F(Stage31Open, WhatALiftedRowUncoversTakesTapsForAsLongAsItIsUp) {
     struct Case {
         std::vector<std::string> Row;
@@ -193,6 +203,11 @@ TEST_F(Stage31Open, WhatALiftedRowUncoversTakesTapsForAsLongAsItIsUp) {
                 if (first < 0) first = time;
                 until = time;
                 ASSERT_GT(up, 0.3f) << "it takes taps under the cup at " << time;
+                // A lifted cup hovers over it: a tap from above must not stop there. The pail takes taps again from the
+                // moment its time ends, to be lifted again as it sinks.
+                if (test.Slot != CrabSlot) {
+                    ASSERT_FALSE(AnyOfItTakesTaps(last)) << "the lifted cup keeps taps from it at " << time;
+                }
             } else if (first >= 0) {
                 ASSERT_LT(up, 0.35f) << "it is in plain sight but takes no taps at " << time;
             }

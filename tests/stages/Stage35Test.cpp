@@ -152,6 +152,23 @@ TEST_F(Stage35ClawMachine, TheFlapShutsThreeSecondsAfterItsLastTap) {
     EXPECT_FALSE(IsOpen(Flap));
 }
 
+TEST_F(Stage35ClawMachineFresh, TheFlapStaysDownWhileTheRocketLiesBehindItAndTheRocketTakesTheFirstTap) {
+    player.Tap(Flap);
+    player.Wait(0.3f);
+    // Seen while the flap still falls, the rocket already takes the tap; a slow finger finds the flap still down.
+    player.Find(RocketSlot);
+    EXPECT_TRUE(IsOpen(Flap));
+    player.Wait(3.5f);
+    EXPECT_FALSE(IsOpen(Flap)) << "with the rocket gone, the flap shuts by itself again";
+}
+
+TEST_F(Stage35ClawMachineFresh, TheFlapWaitsForASlowFinger) {
+    player.Tap(Flap);
+    player.Wait(20);
+    ASSERT_TRUE(IsOpen(Flap));
+    player.Find(RocketSlot);
+}
+
 class Stage35Lock : public Stage35ClawMachine {
 protected:
     std::string Key(int key) { return LockBox + "/" + std::to_string(key); }
@@ -161,11 +178,18 @@ protected:
 TEST_F(Stage35Lock, AWrongCodeSendsEveryKeyAllTheWayBackAndTheRightOneOpensTheBackDoor) {
     std::array<float, 9> rest{};
     for (int key = 0; key < 9; ++key) rest[key] = Depth(key);
-    EnterCode(player, "012345678");
+    player.Tap(LockBox);
+    player.WaitForRest();
+    player.TapEach(LockBox + "/#", "0123", 0.1f);
+    player.Wait(0.3f);
+    // A key that is in is lit; the others are dark.
+    for (int key = 0; key < 9; ++key) EXPECT_EQ(player.Part(Key(key) + "/Lit").IsActive(), key < 4) << "key " << key;
+    player.TapEach(LockBox + "/#", "45678", 0.1f);
     player.Wait(0.5f);
     for (int key = 0; key < 9; ++key) {
         EXPECT_EQ(Depth(key), rest[key]) << "key " << key;
         EXPECT_TRUE(player.Part(Key(key)).Get<Collider>().Enabled) << "key " << key;
+        EXPECT_FALSE(player.Part(Key(key) + "/Lit").IsActive()) << "key " << key;
     }
 
     // Eight keys of the code leave the box shut; the ninth, once it is in, opens it.
@@ -209,6 +233,15 @@ TEST_F(Stage35Lock, TheBoardsBlinkThreeTimesThenLightTheCodeOneBulbASecond) {
     for (const int bulb : order) seen += static_cast<char>('0' + bulb);
     ASSERT_GE(seen.size(), code.size() + 1);
     EXPECT_NE((code + code + code).find(seen), std::string::npos) << seen;
+}
+
+TEST_F(Stage35Lock, ATappedBoardStartsItsShowAgainFromTheBlinks) {
+    const std::string board = Machine + "CraneLockHint2";
+    player.Wait(5);
+    ASSERT_FALSE(player.Part(board + "/All").IsActive()) << "one bulb at a time by now";
+    player.Tap(board);
+    player.Wait(0.1f);
+    EXPECT_TRUE(player.Part(board + "/All").IsActive());
 }
 
 }  // namespace

@@ -110,6 +110,38 @@ TEST_F(Stage36Machine, TheMachineIsFramedOnlyOnceTheCameraIsBackFromTheBoard) {
     EXPECT_FALSE(player.CanReach(Door));
 }
 
+TEST_F(Stage36Machine, TheFlashlightTurnsUpOnlyOnceTheMachineRunsAndTheCameraStands) {
+    constexpr int FlashlightSlot = 3;
+    const Object& flashlight = player.Part(Door + "/Flashlight");
+    EXPECT_FALSE(player.CanReach(flashlight));
+    OpenTheBoard(player);
+    EXPECT_FALSE(flashlight.IsActive()) << "the board's view shows no flashlight that it would not take";
+    TurnTiles(player, Solution);
+    player.WaitUntil([&] { return Running(); }, "the game to run");
+    // It shows as the camera stands after the machine's shot, and the first tap there takes it.
+    player.WaitUntil([&] { return flashlight.IsActive(); }, "the flashlight to show");
+    EXPECT_EQ(player.State(), CurrentState::Play);
+    EXPECT_FALSE(InputManager::instance->HasHeldShot());
+    player.Find(FlashlightSlot);
+}
+
+TEST_F(Stage36Machine, AButtonSinksAtAPressAndGlowsOnAWhileAfterItHasComeUp) {
+    const std::string button = Board + "/Button4";
+    const Object& dome = player.Part(button);
+    const float rest = dome.LocalPosition().y;
+    const auto lit = [&](const std::string& path) { return player.Part(path + "/Lit").IsActive(); };
+    player.Tap(button);
+    player.Wait(0.1f);
+    EXPECT_LT(dome.LocalPosition().y, rest);
+    EXPECT_TRUE(lit(button));
+    EXPECT_FALSE(lit(Board + "/Button3"));
+    player.Wait(0.6f);
+    EXPECT_EQ(dome.LocalPosition().y, rest);
+    EXPECT_TRUE(lit(button));
+    player.Wait(1);
+    EXPECT_FALSE(lit(button));
+}
+
 TEST_F(Stage36Machine, TilesTurnByQuartersAndComeBackToNoughtPastTheLastOne) {
     OpenTheBoard(player);
     ElectricWire& wire = TileWire(CornerTile);

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "core/HiddenObject.h"
 #include "walkthroughs/Stage38.h"
 
@@ -157,6 +159,43 @@ TEST_F(Stage38Found, AFoundMoneyBoxLeavesTheKeyTurnedAndTheDoorOpen) {
     EXPECT_THAT(player.Sounds, IsEmpty());
     EXPECT_EQ(player.State(), CurrentState::Play);
     EXPECT_NE(player.Rig().Z, -50);
+}
+
+TEST_F(Stage38DanceMachine, AStartButtonSwellsOnTheScreenUntilThePlayerStandsBeforeIt) {
+    const std::string cue = Stage38::Screen + "/StartCue";
+    ASSERT_TRUE(Shows(cue));
+    float largest = 0;
+    for (int step = 0; step < 120; ++step) {
+        player.Step();
+        largest = std::max(largest, player.Part(cue).LocalScale().x);
+    }
+    EXPECT_GT(largest, 1.1f);
+    StandAtTheScreen(player);
+    EXPECT_FALSE(Shows(cue));
+    EXPECT_TRUE(Shows(StartButton));
+    player.LeaveView();
+    player.WaitForRest();
+    EXPECT_TRUE(Shows(cue));
+}
+
+TEST_F(Stage38DanceMachine, TheLockedDoorsAnswerATap) {
+    // The front door shakes while its key still lies on the back, and stands as it was built after.
+    const Object& frontDoor = player.Part("PumpMachine/PumpFDoor");
+    const Quaternion shut = frontDoor.LocalRotation();
+    player.TapAt(player.Aim(frontDoor));
+    float shaken = 0;
+    for (int step = 0; step < 40; ++step) {
+        player.Step();
+        shaken = std::max(shaken, Angle(frontDoor.LocalRotation(), shut));
+    }
+    EXPECT_GT(shaken, 1);
+    EXPECT_LT(Angle(frontDoor.LocalRotation(), shut), 0.01f);
+
+    // The service door leads to its lock.
+    player.Tap(BackDoor);
+    player.WaitForRest();
+    EXPECT_EQ(player.State(), CurrentState::InPuzzle);
+    EXPECT_TRUE(player.CanReach(Wheel(0)));
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ const AddWalkthrough GameMachine({
               {1, TapAndWait(CoinReturn, 1.2f)},
               {2, Unlatch},
               {4, MendTheBoard},
-              // The door stays open once the board is mended.
+              // The door stays open once the board is mended, and the flashlight shows in it from then on.
               {3, {}}},
     .Meddle =
         [](Player& player) {

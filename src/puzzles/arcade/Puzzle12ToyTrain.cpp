@@ -42,6 +42,7 @@ Puzzle12ToyTrain::Puzzle12ToyTrain(Object& room, int stage)
                           const float rest = button.LocalPosition().z;
                           return Slider::Along(button, 2, rest, ButtonTargetPosZ, ButtonSpeed);
                       })),
+      KeyLight(Parts<9>("ToyCraneMachine/CraneDoorLock/", [](Object& key) { return &key.Child("Lit"); })),
       LockCode{.Answer = LockAnswer},
       CraneLockHint(Parts<4>("ToyCraneMachine/CraneLockHint",
                              [](Object& board) {
@@ -50,6 +51,7 @@ Puzzle12ToyTrain::Puzzle12ToyTrain(Object& room, int stage)
                                  looks[AllBulbs] = &board.Child("All");
                                  return ShowOneOf(looks);
                              })),
+      HintBoard(Parts<4>("ToyCraneMachine/CraneLockHint")),
       CraneView(*this, {.Pose = CranePose, .Inner = {CraneButton.begin(), CraneButton.end()}}),
       LockView(*this, {.Pose = LockPose, .Entry = &CraneDoorLock.Part, .Inner = PartsOf(Button)}) {
     for (int door = 0; door < 5; ++door) Door[door].Opened = DoorTargetRot[door];
@@ -182,7 +184,8 @@ void Puzzle12ToyTrain::MoveDoors() {
     }
     Hinge& flap = Door[FlapDoor];
     flap.Step();
-    if (flap.IsOpen) {
+    // The flap stays down while the rocket still lies behind it, so that the rocket, once seen, waits for its tap.
+    if (flap.IsOpen && IsFound(RocketSlot)) {
         Door4CloseDelay += FrameTime;
         if (Door4CloseDelay > FlapSeconds) {
             flap.IsOpen = false;

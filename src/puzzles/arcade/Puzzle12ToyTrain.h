@@ -136,12 +136,14 @@ private:
     Slider Lock;
     std::array<Slider, 9> Button;
     std::array<bool, 9> ButtonClick{};
+    std::array<Object*, 9> KeyLight;
     SequenceLock LockCode;
     bool LockOpenAnim = false;
     bool DoorLockSoundCall = false;
 
     // The four bulb boards, each showing one bulb of nine lit, all of them, or none.
     std::array<ShowOneOf, 4> CraneLockHint;
+    std::array<Object*, 4> HintBoard;
     float HintCount = 0;
     static constexpr int Unknown = -2;
     /// What the boards show, as SetLight takes it.

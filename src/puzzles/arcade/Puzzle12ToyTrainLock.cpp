@@ -1,4 +1,5 @@
 // The keypad box on the back door's latch, and the bulb boards that give its code.
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -32,6 +33,11 @@ void Puzzle12ToyTrain::RestoreLock(bool opened) {
 }
 
 void Puzzle12ToyTrain::TapLock(const Object& hit) {
+    // A tapped board starts its show again from the blinks, so that the code can be watched from its first bulb.
+    if (std::ranges::find(HintBoard, &hit) != HintBoard.end()) {
+        HintCount = 0;
+        PlaySound(hit);
+    }
     if (LockView.IsCleared()) return;
     if (&hit == &CraneDoorLock.Part && LockView.Enter()) {
         // A button pressed on an earlier visit stays in, and takes no tap until the attempt is over.
@@ -51,6 +57,8 @@ void Puzzle12ToyTrain::TapLock(const Object& hit) {
 void Puzzle12ToyTrain::PressButtons() {
     for (int index = 0; index < 9; ++index) {
         Slider& button = Button[index];
+        // A key lights up while it is in, so that each press shows from the front.
+        KeyLight[index]->SetActive(button.IsOut);
         if (!ButtonClick[index]) {
             // Back out after a wrong code, all the way.
             if (!button.IsOut) button.Step();

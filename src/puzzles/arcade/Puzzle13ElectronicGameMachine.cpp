@@ -9,7 +9,7 @@
 namespace Pellmire {
 namespace {
 
-constexpr int CoinSlot = 1, PadSlot = 2, WireSlot = 4;
+constexpr int CoinSlot = 1, PadSlot = 2, FlashlightSlot = 3, WireSlot = 4;
 
 /// In room units a second.
 constexpr float CoinSpeed = 0.2f;
@@ -21,6 +21,9 @@ constexpr Quaternion PacGamePadLockTarget{-0.2805187f, -0.6284188f, -0.6772321f,
 /// The back door swung open, in the world.
 constexpr Quaternion PacGamePuzzleDoorTargetRot{0.544322f, -0.4513462f, -0.451346f, -0.5443226f};
 constexpr float SwingRate = 3;
+/// How deep a pressed button sinks into its rim, in the board's units, and how fast; it stays down for a moment and
+/// glows on a while after it has come back up.
+constexpr float ButtonDepth = 0.0125f, ButtonSpeed = 0.25f, ButtonDownSeconds = 0.3f, ButtonLitSeconds = 1.5f;
 
 /// From behind the machine, looking down a little onto the wire board.
 constexpr CameraPose WireBoardPose{{0, -1.9f, 0}, {0.04995042f, -0.9159756f, 0.1205905f, 0.3794096f}, -130};
@@ -52,7 +55,12 @@ Puzzle13ElectronicGameMachine::Puzzle13ElectronicGameMachine(Object& room, int s
       PacGamePadLock(Parts<2>(
           "Lock",
           [](Object& latch) { return Hinge{.Part = latch, .Opened = PacGamePadLockTarget, .Rate = SwingRate}; })),
-      Button(Parts<7>("PacGamePad/Button")),
+      Button(Parts<7>("PacGamePad/Button",
+                      [](Object& button) {
+                          const float rest = button.LocalPosition().y;
+                          return Slider::Along(button, 1, rest, rest - ButtonDepth, ButtonSpeed);
+                      })),
+      ButtonLight(Parts<7>("PacGamePad/Button", [](Object& button) { return &button.Child("Lit"); })),
       PacGamePuzzleDoor{.Part = Part("PacGamePuzzleDoor"), .Opened = PacGamePuzzleDoorTargetRot, .Rate = SwingRate},
       Pipe(Wires(Parts<TileCount>("PacGamePuzzle/Pipe/"))),
       _ElectricWire(Wires(Parts<TerminalCount>("PacGamePuzzle/Line/"))),
@@ -70,6 +78,9 @@ Puzzle13ElectronicGameMachine::Puzzle13ElectronicGameMachine(Object& room, int s
 void Puzzle13ElectronicGameMachine::Restore() {
     CoinOut = false;
     VillainMoveOrigin = {};
+    ButtonHeld = {};
+    for (Slider& button : Button) button.Set(false);
+    for (Object* light : ButtonLight) light->SetActive(false);
     PacGameScreen[1]->SetActive(false);
 
     CanCoinOut = !GetHiddenItem[CoinSlot];
@@ -80,6 +91,8 @@ void Puzzle13ElectronicGameMachine::Restore() {
     for (Hinge& latch : PacGamePadLock) latch.Set(padOpen);
 
     PuzzleClear = GetHiddenItem[WireSlot];
+    // The flashlight in the door turns up once the machine runs and the camera stands, so that its first tap counts.
+    if (!IsFound(FlashlightSlot)) HiddenItem[FlashlightSlot]->SetActive(PuzzleClear);
     WireBoard.SetCleared(PuzzleClear);
     PacGamePuzzleDoor.Set(PuzzleClear);
     ShowRunningScreen(PuzzleClear);
@@ -103,8 +116,8 @@ void Puzzle13ElectronicGameMachine::ShowRunningScreen(bool running) {
 }
 
 void Puzzle13ElectronicGameMachine::OnTap(Object& hit) {
-    for (const Object* button : Button) {
-        if (&hit == button) PlaySound(hit);
+    for (int button = 0; button < static_cast<int>(Button.size()); ++button) {
+        if (&hit == &Button[button].Part) PressButton(button);
     }
     if (&hit == &CoinOutButton && CanCoinOut) {
         CoinOut = true;
@@ -125,6 +138,24 @@ void Puzzle13ElectronicGameMachine::OnTap(Object& hit) {
     if (WireBoard.Takes(hit) && !PuzzleClear) TurnTile(hit.Get<ElectricWire>());
 }
 
+void Puzzle13ElectronicGameMachine::PressButton(int button) {
+    Button[button].IsOut = true;
+    ButtonHeld[button] = ButtonLitSeconds;
+    ButtonLight[button]->SetActive(true);
+    PlaySound(Button[button].Part);
+}
+
+void Puzzle13ElectronicGameMachine::MoveButtons() {
+    for (std::size_t button = 0; button < Button.size(); ++button) {
+        if (ButtonHeld[button] > 0) {
+            ButtonHeld[button] -= FrameTime;
+            if (ButtonHeld[button] <= 0) ButtonLight[button]->SetActive(false);
+        }
+        Button[button].IsOut = ButtonHeld[button] > ButtonLitSeconds - ButtonDownSeconds;
+        Button[button].Step();
+    }
+}
+
 void Puzzle13ElectronicGameMachine::TurnTile(ElectricWire& tile) {
     tile.SetRotate();
     for (ElectricWire* terminal : _ElectricWire) terminal->ElectricOn = false;
@@ -143,6 +174,7 @@ void Puzzle13ElectronicGameMachine::Animate() {
         if (latch.IsOpen) latch.Step();
     }
     if (PacGamePadClick) PacGamePad.Step();
+    MoveButtons();
 
     if (WireBoard.IsOpen()) {
         PacGamePuzzleDoor.IsOpen = true;
@@ -183,6 +215,11 @@ Routine Puzzle13ElectronicGameMachine::_Clear() {
     co_await Seconds(ScreenSeconds);
     ShowRunningScreen(true);
     PlaySound(*PacGameScreen[1]);
+    co_await Until([] {
+        return !InputManager::instance->HasHeldShot() &&
+               GameManager::instance->_CurrentState != CurrentState::CameraMove;
+    });
+    if (PuzzleClear && !IsFound(FlashlightSlot)) HiddenItem[FlashlightSlot]->SetActive(true);
 }
 
 }  // namespace Pellmire

@@ -31,6 +31,8 @@ private:
     Routine _Clear();
     void ShowRunningScreen(bool running);
     void MoveFigures();
+    void PressButton(int button);
+    void MoveButtons();
 
     // The coin-return button and the token it gives back.
     Object& CoinOutButton;
@@ -43,7 +45,10 @@ private:
     Hinge PacGamePad;
     bool& PacGamePadClick = PacGamePad.IsOpen;
     std::array<Hinge, 2> PacGamePadLock;
-    std::array<Object*, 7> Button;
+    /// The buttons sink and light up at each press, though they start nothing.
+    std::array<Slider, 7> Button;
+    std::array<Object*, 7> ButtonLight;
+    std::array<float, 7> ButtonHeld{};
 
     // The back door and the wire board behind it.
     Hinge PacGamePuzzleDoor;

@@ -24,6 +24,7 @@ constexpr float KeySpeed = 0.2f;
 constexpr CameraPose KeyShot{{-0.6593015f, 0, -7.171721f}, {0.2542746f, 0.1802207f, -0.04829004f, 0.9489642f}, -50};
 constexpr Quaternion PumpFDoorTargetRot{-5.215406e-8f, -0.2159992f, 0, 0.9763936f};
 constexpr float FrontDoorRate = 3;
+constexpr float FrontDoorRattleDegrees = 3;
 
 constexpr Vector3 PumpMoneyBoxTargetPos{-0.0154f, 0.05451364f, 0.5f};
 constexpr float MoneyBoxSpeed = 0.3f;
@@ -91,6 +92,7 @@ PuzzlePump::PuzzlePump(Object& room, int stage)
       PumpCardButton(Part("PumpMachine/PumpCardButton")),
       PumpCard{.Part = *HiddenItem[CardSlot], .Target = PumpCardTargetPos, .Speed = CardSpeed},
       PumpFDoor{.Part = Part("PumpMachine/PumpFDoor"), .Opened = PumpFDoorTargetRot, .Rate = FrontDoorRate},
+      PumpFDoorRattle{.Part = PumpFDoor.Part, .Axis = {0, 1, 0}, .Degrees = FrontDoorRattleDegrees},
       Key{.Jump = {.Part = Part("PumpMachine/PumpFDoor/PumpFDoorKey"),
                    .Effect = Part("PumpMachine/PumpFDoor/Effect"),
                    .Target = KeyBeforeLock},
@@ -118,6 +120,7 @@ PuzzlePump::PuzzlePump(Object& room, int stage)
       PumpPads(Parts<Lanes>("PumpPad/")),
       GamePanel(Part("PumpMachine/GamePanel")),
       PumpStartButton(GamePanel.Child("PumpStartButton")),
+      StartCue(GamePanel.Child("StartCue")),
       ClickArrow(Numbered<Lanes>(GamePanel, "Click")),
       Arrow(Numbered<Lanes>(GamePanel, "")),
       ComboPanel(GamePanel.Child("Combo")),
@@ -151,6 +154,7 @@ void PuzzlePump::Restore() {
 
     // The door before the key that it carries, which turned in its lock while the door was still shut.
     const bool boxFound = GetHiddenItem[3];
+    PumpFDoorRattle.Stop();
     PumpFDoor.Set(false);
     if (boxFound) {
         Key.SetTurned();
@@ -187,6 +191,15 @@ void PuzzlePump::Restore() {
     TenNumber.Show(-1);
     OneNumber.Show(-1);
     for (Object* star : ResultStar) star->SetActive(false);
+    StartCueSwell.Reset();
+    StartCue.SetActive(!PumpClear);
+    StartCue.SetLocalScale(Vector3(1));
+}
+
+void PuzzlePump::ShowStartCue() {
+    const bool shown = !PumpClear && !GameView.IsOpen();
+    StartCue.SetActive(shown);
+    StartCue.SetLocalScale(Vector3(shown ? StartCueSwell.Step() : 1));
 }
 
 void PuzzlePump::OnTap(Object& hit) {
@@ -195,14 +208,24 @@ void PuzzlePump::OnTap(Object& hit) {
         PlaySound(PumpCardButton);
         PlaySound(PumpCard.Part);
     }
-    if (&hit == &Key.Jump.Part) Key.Start();
+    if (&hit == &Key.Jump.Part) {
+        Key.Start();
+        PumpFDoorRattle.Stop();
+    }
+    if (&hit == &PumpFDoor.Part && Key.IsWaiting()) {
+        PumpFDoorRattle.Start();
+        PlaySound(hit);
+    }
     if (&hit == &PumpMoneyBox.Part && Key.InLock && !PumpMoneyBoxClick) {
         PumpMoneyBoxClick = PumpMoneyBox.IsOut = true;
         SetTouchable(hit, false);
         PlaySound(hit);
     }
 
-    if (!PumpLockPuzzleClear) LockView.EnterIfHit(hit);
+    if (!PumpLockPuzzleClear) {
+        // The locked door leads to its lock, as the lock itself does.
+        if (!LockView.EnterIfHit(hit) && &hit == &PumpBDoor.Part) LockView.Enter();
+    }
     if (LockView.IsOpen()) {
         for (DigitRoller& wheel : LockKit) {
             if (wheel.AdvanceIfHit(hit)) StartRoutine(LockKitCheck());
@@ -333,6 +356,7 @@ void PuzzlePump::Animate() {
         SetTouchable(PumpCard.Part, true);
     }
 
+    PumpFDoorRattle.Step();
     if (Key.Step()) PumpFDoor.IsOpen = true;
     if (Key.InLock) PumpFDoor.Step();
     if (PumpMoneyBoxClick) PumpMoneyBox.Step();
@@ -341,6 +365,7 @@ void PuzzlePump::Animate() {
     StepLock();
     PumpBDoor.Step();
 
+    ShowStartCue();
     if (GameView.IsOpen()) {
         SlideTowards(PumpPad, PumpPadTargetPos, PadUpSpeed);
         SwingTowards(PumpPad, PumpPadTargetRot, PadRate);

@@ -7,11 +7,13 @@
 
 #include <array>
 
+#include "core/Pulse.h"
 #include "core/StageController.h"
 #include "engine/scene/Routine.h"
 #include "puzzles/mechanisms/DigitRoller.h"
 #include "puzzles/mechanisms/Hinge.h"
 #include "puzzles/mechanisms/KeyTeleport.h"
+#include "puzzles/mechanisms/Rattle.h"
 #include "puzzles/mechanisms/ShowOneOf.h"
 #include "puzzles/mechanisms/Slider.h"
 
@@ -40,6 +42,7 @@ private:
     void LaunchAndRise();
     void ResetArrows();
     void StepLock();
+    void ShowStartCue();
     Routine LockKitCheck();
     Routine CheckPumpRank();
     /// The screen and the pad take taps again a while after the camera has started back.
@@ -54,6 +57,8 @@ private:
 
     // The key that jumps into the small front door, the door, and the money box behind it.
     Hinge PumpFDoor;
+    /// A tap on the front door while the key is still on the back: it shakes in its frame.
+    Rattle PumpFDoorRattle;
     KeyTeleport Key;
     Slider PumpMoneyBox;
     bool PumpMoneyBoxClick = false;
@@ -75,6 +80,9 @@ private:
     std::array<Object*, Lanes> PumpPads;
     Object& GamePanel;
     Object& PumpStartButton;
+    /// Until the game is first entered, a start button swells on the screen as a sign of where to begin.
+    Object& StartCue;
+    Pulse StartCueSwell{1.15f, 0.5f};
     std::array<Object*, Lanes> ClickArrow;
     std::array<bool, Lanes> Click{};
     std::array<float, Lanes> ClickArrowScail{};

@@ -6,7 +6,11 @@ namespace Pellmire {
 
 void DigitRoller::Step() {
     if (DegreesPerSecond == 0) {
-        SwingTowards(Part, Rotation(), Rate);
+        if (InParent) {
+            Part.SetLocalRotation(Slerp(Part.LocalRotation(), Rotation(), Rate * FrameTime));
+        } else {
+            SwingTowards(Part, Rotation(), Rate);
+        }
         return;
     }
     const float target = DegreesAt(Position);
@@ -19,7 +23,7 @@ void DigitRoller::Step() {
     } else {
         Degrees = std::fmod(Degrees + way * step + 360, 360.0f);
     }
-    Part.SetRotation(RotationAt(Degrees));
+    Pose(RotationAt(Degrees));
 }
 
 }  // namespace Pellmire

@@ -25,6 +25,9 @@ struct DigitRoller {
     int Position = 0;
     /// The angle about Axis that it shows, from 0 to 360; kept by one that turns at a rate.
     float Degrees = 0;
+    /// Zero and Table are in the parent's frame rather than the world's: for a part whose parent turns, such as a
+    /// focusing ring on a tube that tilts.
+    bool InParent = false;
     /// For one whose positions are not evenly spaced: the world rotation at each position, which stands in for Zero
     /// and Axis. It must hold Positions entries and outlive the roller.
     std::span<const Quaternion> Table{};
@@ -43,7 +46,15 @@ struct DigitRoller {
     void Set(int position) {
         Position = position;
         Degrees = DegreesAt(position);
-        Part.SetRotation(Rotation());
+        Pose(Rotation());
+    }
+    /// Sets the rotation in the frame that Zero is in.
+    void Pose(Quaternion rotation) const {
+        if (InParent) {
+            Part.SetLocalRotation(rotation);
+        } else {
+            Part.SetRotation(rotation);
+        }
     }
 
     /// Turns it on by one, with wrap-round and its sound, if it is what was tapped.

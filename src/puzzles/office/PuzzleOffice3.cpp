@@ -1,6 +1,9 @@
 #include "puzzles/office/PuzzleOffice3.h"
 
+#include <cmath>
 #include <string>
+
+#include "core/InputManager.h"
 
 namespace Pellmire {
 namespace {
@@ -15,6 +18,9 @@ constexpr CameraPose ClockShot{{20, 0, -5}, {0.2391176f, 0.3696438f, -0.0990458f
 
 constexpr Quaternion PhotoFrameTiltedRot{0.1403413f, -0.3560212f, 0.3388133f, -0.8595108f};
 constexpr float PhotoFrameRate = 3;
+
+/// Seconds of the phone's light on and off.
+constexpr float BlinkSeconds = 0.5f;
 
 /// The wheels turn about their own x, from where the room's file built them at step 0.
 constexpr Vector3 WheelAxis{1, 0, 0};
@@ -54,7 +60,8 @@ PuzzleOffice3::PuzzleOffice3(Object& room, int stage)
       Pins(Parts<2>("WallClock/Door/")),
       WallClockPuzzle(*this, {.Pose = ClockView, .Entry = &WallClock, .Inner = {Pins.begin(), Pins.end()}}),
       WallPhone(Part("WallPhone")),
-      Screen(Part("WallPhone/Screen")) {}
+      Screen(Part("WallPhone/Screen")),
+      MessageLight(Part("WallPhone/Light")) {}
 
 void PuzzleOffice3::Restore() {
     ScreenOn = false;
@@ -95,6 +102,8 @@ void PuzzleOffice3::OnTap(Object& hit) {
 }
 
 void PuzzleOffice3::Animate() {
+    BlinkTime = std::fmod(BlinkTime + FrameTime, 2 * BlinkSeconds);
+    MessageLight.SetActive(ScreenOn || BlinkTime < BlinkSeconds);
     PhotoFrame.Step();
     for (DigitRoller& wheel : CalenderButton) wheel.Step();
     // A found card stays where it was parked.
@@ -171,9 +180,17 @@ Routine PuzzleOffice3::CalendarPuzzleCheck() {
     co_await Seconds(1.5f);
     if (CalendarPuzzle.IsCleared()) co_return;
     CalendarPuzzle.SetCleared(true);
+    Reveal(CalendarShot);
+    // The room takes no taps while the camera flies, so the card rises only once it stands: a card seen rising must
+    // take the first tap.
+    co_await Until([] {
+        return !InputManager::instance->HasHeldShot() &&
+               GameManager::instance->_CurrentState != CurrentState::CameraMove;
+    });
+    // A restart during the flight leaves the card in.
+    if (!CalendarPuzzle.IsCleared()) co_return;
     WallCalendarCard.IsOut = true;
     PlaySound(WallCalendarCard.Part);
-    Reveal(CalendarShot);
 }
 
 Routine PuzzleOffice3::ClockPuzzleCheck() {

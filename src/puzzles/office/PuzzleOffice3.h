@@ -57,6 +57,9 @@ private:
     Object& WallPhone;
     Object& Screen;
     bool ScreenOn = false;
+    /// Blinks while the screen is dark.
+    Object& MessageLight;
+    float BlinkTime = 0;
 };
 
 }  // namespace Pellmire

@@ -57,6 +57,12 @@ bool ShowsWhatIsUnder(const Slider& button) {
     return glm::distance(button.Part.LocalPosition(), button.Origin) > UncoveredTravel;
 }
 
+/// A chain's later cups hide what is under them from taps while they wait for their turn. Once up, a cup hovers over
+/// what it uncovered, and a tap aimed there from above must reach it for as long as it shows.
+void CoverWhatIsUnder(const Slider& button, bool covers) {
+    if (const Object* cover = button.Part.TryChild("Cover")) SetTouchable(*cover, covers);
+}
+
 }  // namespace
 
 Puzzle8Carreir::Puzzle8Carreir(Object& room, int stage)
@@ -218,6 +224,7 @@ void Puzzle8Carreir::ButtonChain<Count>::Step() {
         if (button.IsOut) break;
         button.Step();
     }
+    for (const Slider& button : Buttons) CoverWhatIsUnder(button, !ShowsWhatIsUnder(button));
 }
 
 template <std::size_t Count>
