@@ -50,7 +50,8 @@ PuzzleScience4::PuzzleScience4(Object& room, int stage)
                                                               .Axis = {0, 0, 1},
                                                               .Positions = DialFaces,
                                                               .Rate = DialRate,
-                                                              .Table = Backpack0ButtonRot};
+                                                              .Table = Backpack0ButtonRot,
+                                                              .Quiet = true};
                                        })),
       Backpack0Lid{.Part = Backpack0Top, .Shut = Backpack0TopShut, .Opened = Backpack0TopOpened, .Rate = FlapRate},
       Backpack1Lid{
@@ -126,10 +127,7 @@ void PuzzleScience4::TapBackpacks(Object& hit) {
         }
     }
 
-    if (&hit == &Backpack1Lid.Part && !Backpack1Lid.IsOpen) {
-        Backpack1Lid.IsOpen = true;
-        PlaySound(Backpack1Lid.Part);
-    }
+    if (&hit == &Backpack1Lid.Part) Backpack1Lid.IsOpen = true;
 }
 
 Routine PuzzleScience4::Backpack0PuzzleClearMotion() {
@@ -138,7 +136,6 @@ Routine PuzzleScience4::Backpack0PuzzleClearMotion() {
     Backpack0View.Leave();
     co_await Seconds(1);
     Backpack0Lid.IsOpen = true;
-    PlaySound(Backpack0Top);
 }
 
 }  // namespace Pellmire

@@ -127,7 +127,6 @@ void PuzzleScience4::TapBox(BulbBox& box, Object& hit) {
         SetTouchable(hit, false);
         const int cell = box.LineOnPosition[box.TouchLine];
         if (cell >= 0) box.PositionOnTile[cell] = false;
-        PlaySound(hit);
         return;
     }
 
@@ -182,7 +181,6 @@ Routine PuzzleScience4::LightPuzzleMove(BulbBox& box, int tile) {
     Burst(box.Effect, line.LocalPosition());
     co_await Seconds(0.5f);
     line.SetActive(true);
-    PlaySound(line);
     co_await Seconds(0.5f);
     box.Effect.SetActive(false);
 }
@@ -193,7 +191,6 @@ Routine PuzzleScience4::LightPuzzleClearMotion(BulbBox& box) {
     box.View.Leave();
     co_await Seconds(1);
     box.Open = true;
-    PlaySound(box.Lock);
 }
 
 }  // namespace Pellmire

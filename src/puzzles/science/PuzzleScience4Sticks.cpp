@@ -104,7 +104,6 @@ void PuzzleScience4::TapSticks(Object& hit) {
             StickClick = 1;
             SetStickColliders(false);
             ShowGuides(true);
-            PlaySound(hit);
             return;
         }
     } else if (StickClick == 1) {
@@ -139,7 +138,6 @@ Routine PuzzleScience4::StickMoveAnim() {
     ShowAt(StickEffect, to);
     co_await Seconds(0.5f);
     to.SetActive(true);
-    PlaySound(to);
     co_await Seconds(0.5f);
     StickEffect.SetActive(false);
     if (MoveChance == 1) {
@@ -157,7 +155,6 @@ Routine PuzzleScience4::StickPuzzleCheck() {
         StickOnPos[ResultUnitsLowerLeft]) {
         MatchstickPuzzleClear = true;
         MatchstickView.SetCleared(true);
-        PlaySound(Matchstick);
         co_return;
     }
     // Wrong: the whole sum blinks twice between all its sticks and all its marks, and is laid out afresh.
