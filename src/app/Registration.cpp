@@ -16,6 +16,7 @@
 #include "interface/local/LocalScreens.h"
 #include "platform/Platform.h"
 #include "puzzles/arcade/ElectricWire.h"
+#include "puzzles/mechanisms/LightLine.h"
 #include "services/AdsManager.h"
 #include "services/MultiplayManager.h"
 #include "timeattack/TimeFindMode.h"
@@ -34,6 +35,7 @@ void RegisterComponents(Registry& registry, Platform& platform, Mixer& mixer) {
     registry.AddComponent<HiddenSelelt>("HiddenSelelt");
     registry.AddComponent<HintManager>("HintManager");
     registry.AddComponent<InputManager>("InputManager");
+    registry.AddComponent<LightLine>("LightLine");
     registry.AddComponent<LocalScreens>("LocalScreens", platform);
     registry.AddComponent<MultiplayManager>("MultiplayManager", platform);
     registry.AddComponent<PanelManager>("PanelManager", platform);

@@ -37,6 +37,7 @@
 #include "puzzles/science/PuzzleScience1.h"
 #include "puzzles/science/PuzzleScience2.h"
 #include "puzzles/science/PuzzleScience3.h"
+#include "puzzles/science/PuzzleScience4.h"
 #include "puzzles/toy/PuzzleToyShop0.h"
 #include "puzzles/toy/PuzzleToyShop1.h"
 #include "puzzles/toy/PuzzleToyShop2.h"
@@ -131,6 +132,7 @@ constexpr Row Table[] = {
     {44, Add<PuzzleScience1>},
     {45, Add<PuzzleScience2>},
     {46, Add<PuzzleScience3>},
+    {47, Add<PuzzleScience4>},
 };
 
 }  // namespace

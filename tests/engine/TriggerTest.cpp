@@ -119,5 +119,18 @@ TEST_F(TriggerTest, AFileGivesItsBoxesInItsOwnUnitsWhereverTheRoomStands) {
     EXPECT_FALSE(Overlap(trigger("B"), trigger("C")));
 }
 
+TEST_F(TriggerTest, ABoxWhoseConditionIsFalseIsLeftOut) {
+    // One entry makes a straight piece and an elbow; the elbow lacks the arm towards -x.
+    const Object& room = Build(R"(
+parts:
+  - name: "$i"
+    row: {count: 2, step: [0, 0, 5]}
+    Trigger: {boxes: [{size: [1, 0.2, 0.3], at: [0.5, 0, 0]}, {if: $i == 0, size: [1, 0.2, 0.3], at: [-0.5, 0, 0]},
+                      {if: $i == 1, size: [0.3, 0.2, 1], at: [0, 0, 0.5]}]}
+)");
+    EXPECT_EQ(room.Child("0").Get<Trigger>().Boxes.size(), 2u);
+    EXPECT_EQ(room.Child("1").Get<Trigger>().Boxes.size(), 2u);
+}
+
 }  // namespace
 }  // namespace Pellmire

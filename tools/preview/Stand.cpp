@@ -51,7 +51,7 @@ CameraPose RigPose(Vector3 pivot, float pitch, float yaw, float z) {
 }
 
 Workshop::Workshop() {
-    for (const char* name : {"SoundClip", "HiddenSelelt", "HiddenObject", "ElectricWire"}) {
+    for (const char* name : {"SoundClip", "HiddenSelelt", "HiddenObject", "ElectricWire", "LightLine"}) {
         Components.AddComponent<Unused>(name);
     }
 }

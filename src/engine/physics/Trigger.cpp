@@ -55,7 +55,9 @@ bool Meet(const Solid& one, const Solid& other) {
 void Trigger::Load(const Field& settings) {
     settings.Allow({"boxes"});
     for (const Field& box : settings["boxes"].Items()) {
-        box.Allow({"size", "at"});
+        box.Allow({"size", "at", "if"});
+        // A piece of a family made from one entry may leave out the boxes of the arms it does not have.
+        if (!box["if"].Flag(true)) continue;
         const Vector3 size = box["size"].Vec3();
         if (glm::any(glm::lessThan(size, Vector3(0)))) box["size"].Fail("a box cannot have a negative size");
         Boxes.push_back(Box::Of(box["at"].Vec3(Vector3(0)), size));

@@ -31,6 +31,8 @@ struct DigitRoller {
     /// For one whose positions are not evenly spaced: the world rotation at each position, which stands in for Zero
     /// and Axis. It must hold Positions entries and outlive the roller.
     std::span<const Quaternion> Table{};
+    /// Some dials turn without a click, and need no sound of their own.
+    bool Quiet = false;
 
     float DegreesAt(int position) const {
         return 360.0f * static_cast<float>(position) / static_cast<float>(Positions);
@@ -61,7 +63,7 @@ struct DigitRoller {
     bool AdvanceIfHit(const Object& hit) {
         if (&hit != &Part) return false;
         Position = (Position + 1) % Positions;
-        PlaySound(Part);
+        if (!Quiet) PlaySound(Part);
         return true;
     }
 
