@@ -5,8 +5,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/content/Assets.h"
-
 namespace Pellmire {
 namespace {
 
@@ -99,10 +97,6 @@ int ThemeOf(int stage) {
     int theme = 0;
     while (theme + 1 < ThemeCount && stage >= FirstStageOfTheme(theme + 1)) ++theme;
     return theme;
-}
-
-bool StageExists(const Assets& assets, int stage) {
-    return assets.Exists("rooms/stages/" + std::to_string(stage) + ".yaml");
 }
 
 Placement ParsePlacement(std::string_view text) {

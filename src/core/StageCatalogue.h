@@ -8,14 +8,10 @@
 
 namespace Pellmire {
 
-class Assets;
-
 int ThemeOf(int stage);
 inline bool IsTutorialStage(int stage) {
     return stage >= 0 && stage < StagesPerTheme[0];
 }
-/// Whether the stage has a room to play in.
-bool StageExists(const Assets& assets, int stage);
 
 struct Placement {
     Color LightColor{1};

@@ -23,9 +23,6 @@ void StageManager::Load(const Field& settings) {
     _GameObject = &scene.Find("GameObject");
     _Light = &scene.Find("Directional Light").Get<Light>();
     MenuPanel = &Owner().Parent()->Get<Panel>();
-    for (int stage = 0; stage < StageCount; ++stage) {
-        hasRoom_[stage] = StageExists(scene.GetResources().GetAssets(), stage);
-    }
     BindMenu();
     BindPromotions();
     BindSnow();
@@ -37,7 +34,7 @@ void StageManager::Start() {
     // out of sight under the intro.
     StartMenu();
     NowStage = Record().NowStage;
-    if (!Record().FirstGame && hasRoom_[0]) {
+    if (!Record().FirstGame) {
         StartStage(*Stage[0]);
         _PanelManager->StartRoutine(_PanelManager->FirstGameStart());
     }
@@ -49,7 +46,7 @@ bool StageManager::AcceptsStage() const {
 
 void StageManager::StartStage(Object& button) {
     const int stage = std::stoi(button.Name());
-    if (!AcceptsStage() || !hasRoom_.at(stage)) return;
+    if (!AcceptsStage()) return;
     if (IsAdLocked(stage) && !Record().StageOpen[stage]) {
         AdsLockClick(button);
         return;

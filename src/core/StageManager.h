@@ -107,7 +107,6 @@ private:
     Panel* MenuPanel = nullptr;
     Light* _Light = nullptr;
     SoundClip* ButtonSound = nullptr;
-    std::array<bool, StageCount> hasRoom_{};
 
     std::array<Object*, ThemeCount> Theme{};
     std::array<Label*, ThemeCount> ThemeName{};

@@ -81,7 +81,7 @@ void StageManager::OpenThemeOnce(int theme) {
 void StageManager::EnableStages(int theme, bool enabled) {
     Lock[theme - 1]->SetActive(!enabled);
     for (int stage = FirstStageOfTheme(theme); stage < FirstStageOfTheme(theme + 1); ++stage) {
-        Stage[stage]->Get<Button>().Enabled = enabled && hasRoom_[stage];
+        Stage[stage]->Get<Button>().Enabled = enabled;
     }
 }
 

@@ -65,7 +65,6 @@ void StageManager::BindMenu() {
     }
     for (int stage = 0; stage < StageCount; ++stage) {
         Stage[stage] = &Theme[ThemeOf(stage)]->Child(stage);
-        Stage[stage]->Get<Button>().Enabled = hasRoom_[stage];
         ProposalPerPectClear[stage] = &Stage[stage]->Child("100%");
         for (int slot = 0; slot < ItemCount; ++slot) {
             FindUI[stage][slot] = &Stage[stage]->Child("Get" + std::to_string(slot));

@@ -22,13 +22,6 @@ PlayerOptions WithFinds(std::initializer_list<std::pair<int, int>> finds) {
     return {.Save = record};
 }
 
-/// The menu asks only whether a room's file is there; it is not read until the stage starts.
-void PretendAllRoomsExist(Player& player) {
-    for (int stage = 0; stage < StageCount; ++stage) {
-        if (!StageExists(player.Files, stage)) player.Files.Put("rooms/stages/" + std::to_string(stage) + ".yaml", "");
-    }
-}
-
 Object& ButtonOf(int stage) {
     return *StageManager::instance->Stage[stage];
 }
@@ -54,7 +47,6 @@ TEST(StageMenu, ThemesOpenWithEnoughFindsInTheOneBefore) {
                                         {WithFinds({{1, 25}, {4, 21}}), "1110010011", 5},
                                         {WithFinds({{7, 26}}), "1100000011", 9}}) {
         SCOPED_TRACE(test.Playable + std::to_string(test.Announced));
-        test.Options.Prepare = PretendAllRoomsExist;
         Player player(test.Options);
         EXPECT_EQ(PlayableThemes(), test.Playable);
         EXPECT_EQ(player.Ui("HiddenModeMenu/Stage/2/Lock").IsActive(), test.Playable[2] == '0');
@@ -68,7 +60,6 @@ TEST(StageMenu, ShowsTheCloudCopyThatCameDuringTheIntro) {
     copy.ChapterOpen[2] = true;
     copy.StageScore[4] = "01000";
     Player player({.Save = ReturningRecord(), .Scripted = true, .Prepare = [&](Player& self) {
-                       PretendAllRoomsExist(self);
                        self.Scripted().Games.SavedGame = SaveText(copy);
                    }});
     EXPECT_EQ(PlayableThemes(), "1110000011");
@@ -89,11 +80,9 @@ TEST(StageMenu, TheTwentyFirstFindOpensTheNextThemeOnTheWayBack) {
     player.EnterStage(8);
 }
 
-TEST(StageMenu, OnlyStagesWithARoomCanBePressed) {
-    Player player;
-    for (int stage = 0; stage < StageCount; ++stage) {
-        EXPECT_EQ(ButtonOf(stage).Get<Button>().Enabled, StageExists(player.Files, stage)) << stage;
-    }
+TEST(StageMenu, EveryStageOfTheOpenThemesCanBePressed) {
+    const Player player;
+    for (int stage = 0; stage < StageCount; ++stage) EXPECT_TRUE(ButtonOf(stage).Get<Button>().Enabled) << stage;
 }
 
 TEST(StageMenu, ScoresMarksAndAchievementsFollowTheFinds) {
@@ -159,7 +148,7 @@ TEST(StageMenu, APromotionIsShownOnlyIfItHasALink) {
 }
 
 TEST(StageMenu, ALockedStageOpensWithTheRewardAndNotBefore) {
-    Player player({.Save = ReturningRecord(), .Prepare = PretendAllRoomsExist});
+    Player player({.Save = ReturningRecord()});
     player.GoToTheme(1);
     player.Press("HiddenModeMenu/Stage/1/4");
     player.Press("LocalScreens/Rewarded/Close");

@@ -66,7 +66,6 @@ TEST_P(EveryLanguage, HasEveryHintPageAndFitsItInThePanel) {
     label.SetFont(language.Font);
     for (int stage = 0; stage < HintStageCount; ++stage) {
         const std::string file = "texts/hints/" + std::to_string(stage);
-        if (!StageExists(player.Files, stage) && !player.Files.Exists(file + ".yaml")) continue;
         const Field slots = resources.Read(file);
         ASSERT_EQ(slots.Size(), ItemCount) << file;
         for (int slot = 0; slot < ItemCount; ++slot) {

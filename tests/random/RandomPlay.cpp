@@ -19,14 +19,9 @@ constexpr int LongestBoutSteps = 5000;
 constexpr std::array Ratios{19.5f / 9, 19.5f / 9, 16.0f / 9, 21.0f / 9, 4.0f / 3};
 
 std::vector<PlayedRoom> PlayableRooms() {
-    const Assets assets("assets");
     std::vector<PlayedRoom> rooms;
-    for (int stage = 0; stage < StageCount; ++stage) {
-        if (StageExists(assets, stage)) rooms.push_back({false, stage});
-    }
-    for (int room = 0; room < TimeRoomCount; ++room) {
-        if (assets.Exists(TimeRoomFile(room) + ".yaml")) rooms.push_back({true, room});
-    }
+    for (int stage = 0; stage < StageCount; ++stage) rooms.push_back({false, stage});
+    for (int room = 0; room < TimeRoomCount; ++room) rooms.push_back({true, room});
     return rooms;
 }
 

@@ -105,9 +105,7 @@ void TimeRoomKeepsToItsBudget(int room) {
 }
 
 const bool Registered = [] {
-    const Assets assets("assets");
     for (int stage = 0; stage < StageCount; ++stage) {
-        if (!StageExists(assets, stage)) continue;
         AddNumberedTest("Budget", "Stage", stage, [=] { StageKeepsToItsBudget(stage); });
     }
     for (int room = 0; room < TimeRoomCount; ++room) {

@@ -116,9 +116,7 @@ const bool Registered = [] {
                                                     {"Guarded", GuardsItsObjects},
                                                     {"Return", KeepsItsFinds},
                                                     {"Restart", StartsOverAfterARestart}};
-    const Assets assets("assets");
     for (int stage = 0; stage < StageCount; ++stage) {
-        if (!StageExists(assets, stage)) continue;
         for (const auto& check : checks) {
             AddNumberedTest(check.first, "Stage", stage, [=] { check.second(Walkthrough::Of(stage)); });
         }

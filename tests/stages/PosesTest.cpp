@@ -92,9 +92,8 @@ void StandsAsBuilt(int stage) {
 }
 
 const bool Registered = [] {
-    const Assets assets("assets");
     for (int stage = 0; stage < StageCount; ++stage) {
-        if (StageExists(assets, stage)) AddNumberedTest("StandsAsBuilt", "Stage", stage, [=] { StandsAsBuilt(stage); });
+        AddNumberedTest("StandsAsBuilt", "Stage", stage, [=] { StandsAsBuilt(stage); });
     }
     return true;
 }();

@@ -85,9 +85,8 @@ void TimeRoomIsRemadeTheSame(int room) {
 }
 
 const bool Registered = [] {
-    const Assets assets("assets");
     for (int stage = 0; stage < StageCount; ++stage) {
-        if (StageExists(assets, stage)) AddNumberedTest("RemadeRoom", "Stage", stage, [=] { IsRemadeTheSame(stage); });
+        AddNumberedTest("RemadeRoom", "Stage", stage, [=] { IsRemadeTheSame(stage); });
     }
     for (int room = 0; room < TimeRoomCount; ++room) {
         AddNumberedTest("RemadeRoom", "TimeRoom", room, [=] { TimeRoomIsRemadeTheSame(room); });

@@ -252,10 +252,7 @@ bool MeasureAll(const std::string& path) {
 
     Bench bench(studio);
     Json rooms = Json::array();
-    const Assets assets(AssetsFolder());
-    for (int stage = 0; stage < StageCount; ++stage) {
-        if (StageExists(assets, stage)) rooms.push_back(bench.Stage(stage));
-    }
+    for (int stage = 0; stage < StageCount; ++stage) rooms.push_back(bench.Stage(stage));
     for (int room = 0; room < TimeRoomCount; ++room) rooms.push_back(bench.TimeRoom(room));
     report["memory_mb"] = ResidentMegabytes() - emptyWindow;
     report["time_objects_ms"] = bench.TimeObjectsMs;
