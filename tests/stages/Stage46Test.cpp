@@ -82,10 +82,8 @@ TEST_F(Stage46Study, TheMoonsSettingShowsTheMoonAndTheTelescopeRestsWhileTheView
     const Vector3 toPicture = glm::normalize(player.Part(View + "/Moon").Position() - camera.Position());
     EXPECT_GT(glm::dot(toPicture, camera.Rotation() * Vector3{0, 0, 1}), 0.9998f);
 
+    // It goes with the view, and does not hang over the room.
     player.LeaveView();
-    // The moon stays until the telescope is touched again.
-    EXPECT_TRUE(Shows(View + "/Moon"));
-    player.Tap(Focus);
     EXPECT_FALSE(Shows(View + "/Moon"));
 }
 

@@ -244,7 +244,9 @@ void PuzzleScience3::PuzzleOut() {
     if (!ScopeView.IsOpen()) {
         StageController::PuzzleOut();
     } else if (ScopeView.Leave()) {
-        // A picture stays as it is until the telescope is touched again.
+        // The moon and the star stand before the view's camera, out in the room: left there, they would hang in the
+        // air. A comet left untaken stays, for the room to take.
+        if (ScopeOnType != ItemPicture) ViewItem.Show(-1);
         SetTouchable(ViewPart, false);
     }
 }
