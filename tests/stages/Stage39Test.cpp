@@ -150,7 +150,7 @@ TEST_F(Stage39Tree, TheMittenIsTakenInsideTheBellView) {
     EXPECT_EQ(player.State(), CurrentState::InPuzzle);
 }
 
-TEST_F(Stage39Tree, AStockingLiftsItsToyForThreeSecondsAndTakesNoTapMeanwhile) {
+TEST_F(Stage39Tree, AStockingLiftsItsToyForEightSecondsAndTakesNoTapMeanwhile) {
     for (const int stocking : {0, 2}) {
         SCOPED_TRACE(stocking);
         const std::string toy = Stocking(stocking) + "/Toy";
@@ -162,16 +162,25 @@ TEST_F(Stage39Tree, AStockingLiftsItsToyForThreeSecondsAndTakesNoTapMeanwhile) {
         player.Sounds.clear();
         player.Tap(Stocking(stocking));
         EXPECT_THAT(player.Sounds, IsEmpty());
+        player.Wait(7);
+        EXPECT_EQ(player.Part(toy).LocalPosition(), rest + Vector3(0, 0.4f, 0)) << "still up, for a slow tap";
         player.WaitUntil([&] { return player.Part(toy).LocalPosition().y < rest.y + 0.4f; }, "the toy to sink");
         player.Wait(0.45f);
         EXPECT_EQ(player.Part(toy).LocalPosition(), rest);
     }
 }
 
+TEST_F(Stage39Tree, TheSoldierCanStillBeTakenLongAfterHisStockingWasTapped) {
+    player.Tap(Stocking(1));
+    player.Wait(6.5f);
+    player.Find(SoldierSlot);
+    EXPECT_EQ(player.Score()[SoldierSlot], '1');
+}
+
 TEST_F(Stage39Tree, AFoundSoldierStaysFoundWhenItsStockingIsTappedAgain) {
     player.Tap(Stocking(1));
     player.Find(SoldierSlot);
-    player.Wait(3.5f);
+    player.Wait(8.5f);
     player.Tap(Stocking(1));
     player.Wait(1);
     EXPECT_EQ(player.Item(SoldierSlot).LocalPosition(), HiddenObject::ParkingPosition);

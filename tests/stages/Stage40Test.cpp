@@ -105,19 +105,28 @@ TEST_F(Stage40Present, FourWindsLiftTheSnowflakeInTheFourthPhraseAndTakingItLeav
     }
 }
 
-TEST_F(Stage40Present, AMissedSnowflakeSinksBackAndTheCarolStops) {
+TEST_F(Stage40Present, TheSnowflakeStaysUpAfterItsPhraseUntilTheViewIsLeft) {
     OpenMusicBox(player);
     Wind(player, 4);
     player.WaitUntil([&] { return Shown(Snowflake); }, "the fourth phrase", 17);
-    player.Wait(4.5f);
-    EXPECT_FALSE(Shown(Snowflake));
+    // Long past the end of its phrase, and of the key's run, it still waits to be taken.
+    player.Wait(12);
+    ASSERT_TRUE(Shown(Snowflake));
     EXPECT_EQ(player.Score(), "00000");
-    // Leaving and coming back settles the box: a fresh carol starts from its first phrase.
+    // Leaving and coming back settles the box: it is put away, and a fresh carol starts from its first phrase.
     player.LeaveView();
+    EXPECT_FALSE(Shown(Snowflake));
     OpenMusicBox(player);
     Wind(player, 1);
     player.Wait(0.7f);
     EXPECT_TRUE(Shown(Crystal(0)));
+    EXPECT_FALSE(Shown(Snowflake));
+}
+
+TEST_F(Stage40Present, TheSnowflakeCanBeTakenLongAfterItsPhrase) {
+    PlayTheCarol(player);
+    player.Wait(10);
+    player.Find(SnowflakeSlot);
 }
 
 TEST_F(Stage40Present, ALidStaysUpForAMomentAndOnlyThenShowsItsPiece) {
@@ -132,8 +141,10 @@ TEST_F(Stage40Present, ALidStaysUpForAMomentAndOnlyThenShowsItsPiece) {
     player.Sounds.clear();
     player.Tap(lid);
     EXPECT_THAT(player.Sounds, Not(Contains("gift-lid"))) << "a lid that is up takes no tap";
-    // Up 2.5 s from its arrival, then it drops, and the piece inside is out of reach again.
-    player.WaitUntil([&] { return !TakesTaps(player, Piece(0)); }, "the lid to drop", 2.6f);
+    // Up long enough to see the piece and tap it, then it drops, and the piece is out of reach again.
+    player.Wait(7.5f);
+    EXPECT_TRUE(TakesTaps(player, Piece(0)));
+    player.WaitUntil([&] { return !TakesTaps(player, Piece(0)); }, "the lid to drop", 0.6f);
     player.Wait(0.5f);
     EXPECT_EQ(player.Part(lid).LocalPosition().y, shut);
 }

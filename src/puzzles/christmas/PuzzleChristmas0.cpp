@@ -25,8 +25,8 @@ constexpr float TouchSwingSeconds = 0.05f, TouchRestSeconds = 0.95f;
 constexpr Vector3 BellPuzzleRewardTargetPos{0.375322f, 0.143f, -0.08545411f};
 constexpr float RewardSpeed = 2;
 
-/// A stocking's toy rises so far in its stocking for three seconds.
-constexpr float ToyRise = 0.4f, ToySpeed = 1, ToyUpSeconds = 3;
+/// A stocking's toy rises so far out of its stocking, and stays up long enough for a player to see it and tap it.
+constexpr float ToyRise = 0.4f, ToySpeed = 1, ToyUpSeconds = 8;
 
 constexpr std::string_view StarAnswer = "2310";
 /// The lid thrown back, in the world.

@@ -42,8 +42,8 @@ constexpr Note PhraseD[] = {{9, 0.4f}, {9, 0.2f}, {10, 0.2f}, {9, 0.2f}, {8, 0.2
                             {4, 0.2f}, {4, 0.2f}, {5, 0.4f},  {8, 0.4f}, {6, 0.4f}, {7, 0.8f}};
 constexpr std::array<std::span<const Note>, PuzzleChristmas1::CrystalCount> Carol{PhraseA, PhraseB, PhraseC, PhraseD};
 
-/// A lid lifts by 0.4 at 1 a second and stays up 2.5 s once it is there.
-constexpr float LidLift = 0.4f, LidSpeed = 1, LidUpSeconds = 2.5f;
+/// A lid lifts by 0.4 at 1 a second and, once it is there, stays up long enough to see what is inside and tap it.
+constexpr float LidLift = 0.4f, LidSpeed = 1, LidUpSeconds = 8;
 /// A found piece: after 0.5 s it vanishes, and the camera goes to the snowman; at 1 s it is on its way; 0.5 s later
 /// it shows on him, and at 1 s it is in place.
 constexpr float PieceVanishSeconds = 0.5f, PieceStageSeconds = 1;
@@ -329,6 +329,9 @@ Routine PuzzleChristmas1::MusicOn() {
             PlaySound(*_AudioClip[static_cast<std::size_t>(note.Clip)]);
             co_await Seconds(note.Seconds);
         }
+        // The snowflake stays up once its phrase is over, until it is taken or the view is left: the phrase alone is
+        // too short to see it and tap it.
+        if (phrase == Snowflake) co_return;
         PutAway(phrase);
         CrystalMove = 0;
     }
