@@ -123,6 +123,15 @@ TEST_F(Stage40Present, TheSnowflakeStaysUpAfterItsPhraseUntilTheViewIsLeft) {
     EXPECT_FALSE(Shown(Snowflake));
 }
 
+TEST_F(Stage40Present, UnhurriedWindsStillPlayTheWholeCarol) {
+    OpenMusicBox(player);
+    for (int wind = 0; wind < 4; ++wind) {
+        player.Tap(Key);
+        player.Wait(2.5f);
+    }
+    player.WaitUntil([&] { return Shown(Snowflake); }, "the fourth phrase", 12);
+}
+
 TEST_F(Stage40Present, TheSnowflakeCanBeTakenLongAfterItsPhrase) {
     PlayTheCarol(player);
     player.Wait(10);
