@@ -38,6 +38,12 @@ protected:
         EXPECT_NE(lit, Shows("TreePowerBox/Idel" + std::to_string(lamp))) << "lamp " << lamp;
         return lit;
     }
+    /// The lamps lit on the bell house's roof, one for each tune rung back.
+    int TunesShown() {
+        int lit = 0;
+        for (int lamp = 0; lamp < 4; ++lamp) lit += Shows("Bell/Lamp" + std::to_string(lamp));
+        return lit;
+    }
     int LampsLit() {
         int lit = 0;
         for (int lamp = 0; lamp < 4; ++lamp) lit += LampLit(lamp);
@@ -79,7 +85,13 @@ TEST_F(Stage39Tree, TheBellsPlayTheFirstTuneASecondApartAndEachSwingPlaysToItsEn
     for (float seconds = FrameTime; seconds < 5; seconds += FrameTime) {
         const std::size_t heard = player.Sounds.size();
         player.Step();
-        if (player.Sounds.size() > heard) rings.push_back(seconds);
+        if (player.Sounds.size() > heard) {
+            rings.push_back(seconds);
+            // The bell rung glows while it swings, and it alone.
+            for (int bell = 0; bell < 4; ++bell) {
+                EXPECT_EQ(Shows(BellPath(bell) + "/Glow"), BellsHeard().back() - '0' == bell) << bell;
+            }
+        }
         for (int bell = 0; bell < 4; ++bell) widest[bell] = std::max(widest[bell], Swing(bell));
     }
     EXPECT_EQ(BellsHeard(), "0123");
@@ -91,6 +103,7 @@ TEST_F(Stage39Tree, TheBellsPlayTheFirstTuneASecondApartAndEachSwingPlaysToItsEn
     for (int bell = 0; bell < 4; ++bell) {
         EXPECT_GT(widest[bell], 10) << bell;
         EXPECT_LT(Swing(bell), 0.01f) << bell;
+        EXPECT_FALSE(Shows(BellPath(bell) + "/Glow")) << bell;
     }
 }
 
@@ -105,6 +118,7 @@ TEST_F(Stage39Tree, AWrongTuneIsPlayedAgainInSilenceAndARightOneLightsABellBefor
     Ring(player, "0132");
     EXPECT_EQ(BellsHeard(), "0132");
     EXPECT_EQ(player.Sounds.size(), 4u);
+    EXPECT_EQ(TunesShown(), 0) << "a wrong tune lights no lamp on the roof";
     player.Sounds.clear();
     player.Wait(TuneSeconds(0) + 0.2f);
     EXPECT_EQ(BellsHeard(), "0123");
@@ -116,6 +130,7 @@ TEST_F(Stage39Tree, AWrongTuneIsPlayedAgainInSilenceAndARightOneLightsABellBefor
     EXPECT_THAT(player.Sounds, Contains("star-chime"));
     EXPECT_TRUE(Shows(BellPath(3) + "/Light"));
     for (int bell = 0; bell < 3; ++bell) EXPECT_FALSE(Shows(BellPath(bell) + "/Light")) << bell;
+    EXPECT_EQ(TunesShown(), 1);
     player.Sounds.clear();
     player.Wait(TuneSeconds(1) + 0.2f);
     EXPECT_EQ(BellsHeard(), "1302");
@@ -138,6 +153,7 @@ TEST_F(Stage39Tree, TheLastTuneWaitsTwoSecondsAndLetsTheReindeerOutOfTheFloor) {
     EXPECT_THAT(player.Sounds, Contains("magic"));
     player.WaitFor(CurrentState::Play);
     for (int bell = 0; bell < 4; ++bell) EXPECT_TRUE(Shows(BellPath(bell) + "/Light")) << bell;
+    EXPECT_EQ(TunesShown(), 4);
     // The bell house takes no more taps.
     EXPECT_FALSE(player.CanReach(BellHouse));
     player.Find(ReindeerSlot);
@@ -241,6 +257,7 @@ protected:
 
 TEST_F(Stage39Found, FoundObjectsLeaveTheBellsLitAndTheTreeLitAndNeitherPuzzleOpens) {
     for (int bell = 0; bell < 4; ++bell) EXPECT_TRUE(Shows(BellPath(bell) + "/Light")) << bell;
+    EXPECT_EQ(TunesShown(), 4);
     EXPECT_EQ(LampsLit(), 4);
     EXPECT_TRUE(Shows("XmasTree/Line1"));
     EXPECT_FALSE(Shows("XmasTree/Star"));

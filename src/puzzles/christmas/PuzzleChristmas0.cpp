@@ -20,6 +20,8 @@ constexpr std::array<int, 4> ProgressLight{3, 2, 0, 1};
 constexpr float TuneStartSeconds = 1, LastTuneStartSeconds = 2, BellSeconds = 1;
 /// A tapped bell swings at once; its note counts once the swing is over.
 constexpr float TouchSwingSeconds = 0.05f, TouchRestSeconds = 0.95f;
+/// A ringing bell glows for most of its swing, so that a tune can be watched as well as heard.
+constexpr float GlowSeconds = 0.7f;
 
 /// Where the reindeer stands once it is out, in the room.
 constexpr Vector3 BellPuzzleRewardTargetPos{0.375322f, 0.143f, -0.08545411f};
@@ -57,6 +59,8 @@ PuzzleChristmas0::PuzzleChristmas0(Object& room, int stage)
       Bells(Parts<BellCount>("Bell/")),
       BellLight(Parts<BellCount>("Bell/", [](Object& bell) { return &bell.Child("Light"); })),
       BellsAnimator(Parts<BellCount>("Bell/", [](Object& bell) { return &bell.Get<Animator>(); })),
+      TuneLamp(Parts<BellCount>("Bell/Lamp")),
+      BellGlow(Parts<BellCount>("Bell/", [](Object& bell) { return &bell.Child("Glow"); })),
       BellPuzzleReward{.Part = *HiddenItem[ReindeerSlot], .Target = BellPuzzleRewardTargetPos, .Speed = RewardSpeed},
       Socks(Parts<StockingCount>("XmasTree/Socks")),
       SocksObj{Raised(Part("XmasTree/Socks0/Toy")), Raised(*HiddenItem[SoldierSlot]),
@@ -88,10 +92,15 @@ void PuzzleChristmas0::Restore() {
 }
 
 void PuzzleChristmas0::RestoreBells() {
-    for (int bell = 0; bell < BellCount; ++bell) Still(bell);
+    for (int bell = 0; bell < BellCount; ++bell) {
+        Still(bell);
+        BellGlowTime[bell] = 0;
+        BellGlow[bell]->SetActive(false);
+    }
     BellPuzzleClear = RewardDown = GetHiddenItem[ReindeerSlot];
     BellView.SetCleared(BellPuzzleClear);
     for (Object* light : BellLight) light->SetActive(BellPuzzleClear);
+    SetTuneLamps(BellPuzzleClear ? BellCount : 0);
     if (BellPuzzleClear) return;
     BellCheckTime = false;
     PuzzleCount = NowCount = TouchBellCount = 0;
@@ -170,12 +179,27 @@ void PuzzleChristmas0::Animate() {
     AnimateStockings();
     AnimateReward();
     AnimateDemonstration();
+    AnimateGlows();
 }
 
 void PuzzleChristmas0::Ring(int bell) {
     // The swing plays to its end, however soon the flag is taken back.
     BellsAnimator[bell]->SetBool("move", true);
     PlaySound(*Bells[bell]);
+    BellGlowTime[bell] = GlowSeconds;
+    BellGlow[bell]->SetActive(true);
+}
+
+void PuzzleChristmas0::AnimateGlows() {
+    for (int bell = 0; bell < BellCount; ++bell) {
+        if (BellGlowTime[bell] <= 0) continue;
+        BellGlowTime[bell] -= FrameTime;
+        if (BellGlowTime[bell] <= 0) BellGlow[bell]->SetActive(false);
+    }
+}
+
+void PuzzleChristmas0::SetTuneLamps(int lit) {
+    for (int lamp = 0; lamp < BellCount; ++lamp) TuneLamp[lamp]->SetActive(lamp < lit);
 }
 
 void PuzzleChristmas0::Still(int bell) {
@@ -220,6 +244,7 @@ Routine PuzzleChristmas0::TouchBell(int temp) {
         Object& light = *BellLight[ProgressLight[PuzzleCount]];
         light.SetActive(true);
         PlaySound(light);
+        SetTuneLamps(PuzzleCount + 1);
         if (PuzzleCount == LastTune) {
             BellPuzzleClear = BellPuzzleReward.IsOut = true;
             BellView.SetCleared(true);

@@ -35,6 +35,8 @@ private:
     // The bells.
     void Ring(int bell);
     void Still(int bell);
+    void SetTuneLamps(int lit);
+    void AnimateGlows();
     Routine TouchBell(int temp);
     /// The tune in play is shown again from its start.
     void StartTuneAgain();
@@ -58,6 +60,10 @@ private:
     std::array<Object*, BellCount> Bells;
     std::array<Object*, BellCount> BellLight;
     std::array<Animator*, BellCount> BellsAnimator;
+    /// The lamps on the stand's roof, one lit for each tune rung back, and the glow round a bell while it rings.
+    std::array<Object*, BellCount> TuneLamp;
+    std::array<Object*, BellCount> BellGlow;
+    std::array<float, BellCount> BellGlowTime{};
     /// The tune in play, from 0 to 3.
     int PuzzleCount = 0;
     /// How far the stand has got in showing it.
