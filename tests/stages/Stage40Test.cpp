@@ -160,7 +160,7 @@ TEST_F(Stage40Present, ALidStaysUpForAMomentAndOnlyThenShowsItsPiece) {
 
 TEST_F(Stage40Present, EachPieceFliesOnceToTheSnowmanWhoCanBeTakenWithAllFour) {
     SendPiece(player, FreePiece);
-    EXPECT_TRUE(Shown("SnowMan/1"));
+    EXPECT_TRUE(Shown("SnowMan/Body/1"));
     EXPECT_FALSE(Shown(Piece(FreePiece)));
     for (const int box : PresentsWithPieces) {
         player.Tap(Lid(box));
@@ -177,6 +177,23 @@ TEST_F(Stage40Present, EachPieceFliesOnceToTheSnowmanWhoCanBeTakenWithAllFour) {
         // A snowman who still lacks a piece cannot be taken.
         EXPECT_EQ(player.Item(SnowManSlot).Get<Collider>().Enabled, box == PresentsWithPieces.back());
     }
+    player.Find(SnowManSlot);
+}
+
+TEST_F(Stage40Present, AnUndressedSnowmanRocksAndPuffsAtATapAndIsNotTaken) {
+    const std::string body = "SnowMan/Body";
+    const Quaternion rest = player.Part(body).LocalRotation();
+    player.Sounds.clear();
+    player.Tap(body);
+    EXPECT_THAT(player.Sounds, Contains("puff"));
+    player.Wait(0.1f);
+    EXPECT_GT(Angle(player.Part(body).LocalRotation(), rest), 1);
+    player.Wait(1);
+    EXPECT_EQ(player.Part(body).LocalRotation(), rest);
+    EXPECT_EQ(player.Score(), "00000");
+    // Dressed, he no longer rocks: the tap takes him.
+    DressTheSnowman(player);
+    EXPECT_FALSE(TakesTaps(player, body));
     player.Find(SnowManSlot);
 }
 
@@ -232,7 +249,7 @@ TEST_F(Stage40Found, AReturnWithTheEngineFoundFindsThePresentOpenAndARestartShut
     EXPECT_TRUE(TakesTaps(player, Board));
     EXPECT_TRUE(TakesTaps(player, MusicBox));
     EXPECT_TRUE(Shown(Piece(0)));
-    EXPECT_FALSE(Shown("SnowMan/0"));
+    EXPECT_FALSE(Shown("SnowMan/Body/0"));
     OpenBoard(player);
     EXPECT_THAT(FreeTiles(), testing::ElementsAre(4, 5, 8, 10));
 }

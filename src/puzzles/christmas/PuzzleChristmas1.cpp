@@ -48,6 +48,8 @@ constexpr float LidLift = 0.4f, LidSpeed = 1, LidUpSeconds = 8;
 /// it shows on him, and at 1 s it is in place.
 constexpr float PieceVanishSeconds = 0.5f, PieceStageSeconds = 1;
 enum PieceState { Waiting, Leaving, Arriving, InPlace };
+/// The snowman rocks so far each way when he is tapped before he is dressed.
+constexpr float SnowWobbleDegrees = 6;
 
 /// A tile slides at 1 a second; the last one rises into its cell at 0.1.
 constexpr float CellHeight = 0.04651632f, LastSlideHeight = 0.04651573f;
@@ -99,7 +101,9 @@ PuzzleChristmas1::PuzzleChristmas1(Object& room, int stage)
                                                   .FromArrival = true};
                              })),
       SnowMan(*HiddenItem[SnowManSlot]),
-      SnowmanPiece{&SnowMan.Child("0"), &SnowMan.Child("1"), &SnowMan.Child("2"), &SnowMan.Child("3")},
+      SnowBody(SnowMan.Child("Body")),
+      SnowWobble{.Part = SnowBody, .Axis = {0, 0, 1}, .Degrees = SnowWobbleDegrees},
+      SnowmanPiece{&SnowBody.Child("0"), &SnowBody.Child("1"), &SnowBody.Child("2"), &SnowBody.Child("3")},
       SnowmanPieceInBox{&SnowMan.Child("Piece0"), &SnowMan.Child("Piece1"), &SnowMan.Child("Piece2"),
                         &SnowMan.Child("Piece3")},
       SnowmanPieceEffect(SnowMan.Child("Effect")),
@@ -160,6 +164,9 @@ void PuzzleChristmas1::Restore() {
         SnowmanPieceInBox[piece]->SetActive(true);
     }
     if (!ComplateSnowman) SetTouchable(SnowMan, false);
+    // Undressed, his body takes the tap and answers it; dressed, the tap goes to him as an object.
+    SetTouchable(SnowBody, !ComplateSnowman);
+    SnowWobble.Stop();
     SetTouchable(*SnowmanPieceInBox[FreePiece], true);
 
     // The big present, its lid and front before the tiles on them.
@@ -197,6 +204,11 @@ void PuzzleChristmas1::OnTap(Object& hit) {
         if (&hit != &BoxTop[box].Motion.Part || BoxTop[box].IsLifted()) continue;
         BoxTop[box].Lift();
         PlaySound(hit);
+    }
+
+    if (&hit == &SnowBody && !ComplateSnowman) {
+        SnowWobble.Start();
+        PlaySound(SnowBody);
     }
 
     for (int piece = 0; piece < PieceCount; ++piece) {
@@ -246,6 +258,7 @@ void PuzzleChristmas1::Animate() {
     }
     AnimateBoxes();
     AnimatePieces();
+    SnowWobble.Step();
 }
 
 // The music box.
@@ -388,6 +401,8 @@ void PuzzleChristmas1::AnimatePieces() {
     }
     if (ComplateSnowman || std::ranges::any_of(SnowmanPieceMove, [](int state) { return state != InPlace; })) return;
     ComplateSnowman = true;
+    SnowWobble.Stop();
+    SetTouchable(SnowBody, false);
     SetTouchable(SnowMan, true);
 }
 
