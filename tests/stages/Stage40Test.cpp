@@ -197,6 +197,13 @@ TEST_F(Stage40Present, AnUndressedSnowmanRocksAndPuffsAtATapAndIsNotTaken) {
     player.Find(SnowManSlot);
 }
 
+TEST_F(Stage40Present, TheEngineInTheOpenPresentIsTakenFromTheMusicBoxView) {
+    SolveTheBoard(player);
+    OpenMusicBox(player);
+    player.Find(EngineSlot);
+    EXPECT_EQ(player.State(), CurrentState::InPuzzle);
+}
+
 TEST_F(Stage40Present, OnlyTheTilesBesideTheGapSlideAndOnlyInTheView) {
     EXPECT_THAT(FreeTiles(), testing::IsEmpty());
     OpenBoard(player);

@@ -198,6 +198,8 @@ void PuzzleChristmas1::OnTap(Object& hit) {
             Collect(SnowflakeSlot);
             StartRoutine(LeaveMusicBoxSoon());
         }
+        // The open present stands in full view of the music box: the engine in it is taken from here too.
+        if (PuzzleBoxOpen && &hit == HiddenItem[EngineSlot] && !IsFound(EngineSlot)) Collect(EngineSlot);
     }
 
     for (int box = 0; box < BoxCount; ++box) {
