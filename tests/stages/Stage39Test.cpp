@@ -231,6 +231,9 @@ TEST_F(Stage39Tree, AWrongButtonStartsTheOrderAgainAndTheRightOrderLightsTheTree
     EXPECT_TRUE(Shows(LitStar));
     EXPECT_TRUE(Shows("XmasTree/Line1"));
     EXPECT_FALSE(Shows("XmasTree/Line0"));
+    // The camera has turned to the tree, with the box in front of it.
+    player.WaitFor(CurrentState::Play);
+    EXPECT_EQ(player.Rig().Pivot, Vector3(-5, 0, 8));
     // The box does not open again.
     EXPECT_FALSE(player.CanReach(Lid));
     player.Find(StarSlot);

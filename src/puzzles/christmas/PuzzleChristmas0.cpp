@@ -44,6 +44,8 @@ constexpr std::array<float, 4> ShowFlickerSeconds{2.5f, 2.1f, 1.7f, 1.5f};
 constexpr CameraPose BellPose{{11.30572f, 0, -18.13535f}, {-0.2502053f, 0.2471222f, -0.06621628f, -0.9337791f}, -79};
 /// Straight down on the open power box.
 constexpr CameraPose StarPose{{-13.21597f, 0, 8.358818f}, {0.2329629f, -0.7329627f, 0.5624228f, 0.3036029f}, -25};
+/// The whole tree with the power box in front of it, so that the player sees what the box lit.
+constexpr CameraPose TreeShot{{-5, 0, 8}, {0.1226545f, 0.3390941f, -0.0446426f, 0.9316534f}, -130};
 
 Slider Raised(Object& toy) {
     Vector3 up = toy.LocalPosition();
@@ -345,6 +347,8 @@ void PuzzleChristmas0::AnimateLightShow() {
     if (StaronDelay > ShowLeaveSeconds && !std::exchange(ClearSoundOn, true)) {
         PlaySound(TreePowerBox);
         PuzzleOut();
+        // Once the camera is out, it turns to the tree as its lights come on.
+        Reveal(TreeShot);
     }
     if (StaronDelay > ShowEndSeconds) {
         StarOn = true;
