@@ -204,6 +204,11 @@ TEST_F(Stage39Tree, AFoundSoldierStaysFoundWhenItsStockingIsTappedAgain) {
 
 TEST_F(Stage39Tree, AWrongButtonStartsTheOrderAgainAndTheRightOrderLightsTheTree) {
     OpenThePowerBox();
+    // Before any press, only a ring blinks: no lamp lights.
+    for (float waited = 0; waited < 1.2f; waited += FrameTime) {
+        player.Step();
+        ASSERT_EQ(LampsLit(), 0);
+    }
     player.TapEach(Buttons, "231");
     EXPECT_EQ(LampsLit(), 3);
     player.Sounds.clear();
@@ -213,8 +218,9 @@ TEST_F(Stage39Tree, AWrongButtonStartsTheOrderAgainAndTheRightOrderLightsTheTree
     for (int button = 0; button < 4; ++button) {
         EXPECT_FALSE(Shows("TreePowerBox/Button" + std::to_string(button) + "/On")) << button;
     }
-    // Lamp 0 blinks for the first button again.
-    player.WaitUntil([&] { return LampLit(0); }, "lamp 0 to blink", 0.6f);
+    // The ring round lamp 0 blinks for the first button again, and the lamp itself stays dark.
+    player.WaitUntil([&] { return Shows("TreePowerBox/Next0"); }, "lamp 0's ring to blink", 0.6f);
+    EXPECT_EQ(LampsLit(), 0);
 
     player.TapEach(Buttons, "2310");
     EXPECT_EQ(LampsLit(), 4);

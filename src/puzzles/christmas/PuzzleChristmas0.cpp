@@ -75,6 +75,7 @@ PuzzleChristmas0::PuzzleChristmas0(Object& room, int stage)
           .Part = Part("TreePowerBox/TreePowerBoxTop"), .Opened = TreePowerBoxTopTargetRot, .Rate = LidRate},
       Light(Parts<ButtonCount>("TreePowerBox/")),
       LightIdle(Parts<ButtonCount>("TreePowerBox/Idel")),
+      LightNext(Parts<ButtonCount>("TreePowerBox/Next")),
       Button(Parts<ButtonCount>("TreePowerBox/Button")),
       BottinOn(Parts<ButtonCount>("TreePowerBox/Button", [](Object& button) { return &button.Child("On"); })),
       StarPuzzle{.Answer = StarAnswer},
@@ -116,6 +117,7 @@ void PuzzleChristmas0::RestoreBells() {
 void PuzzleChristmas0::RestorePowerBox() {
     // A stage left with the box open finds it shut again.
     TreePowerBoxTop.Set(false);
+    ShowNext(-1);
     StarPuzzleClear = StarOn = GetHiddenItem[StarSlot];
     StarView.SetCleared(StarPuzzleClear);
     SetLampsLit(StarPuzzleClear);
@@ -297,6 +299,8 @@ void PuzzleChristmas0::AnimateStockings() {
 void PuzzleChristmas0::CheckStarPuzzle(int temp) {
     const int step = static_cast<int>(StarPuzzle.Check.size());
     StarPuzzle.Press(temp);
+    // The ring moves on with the next blink.
+    ShowNext(-1);
     if (!StarPuzzle.IsRightSoFar()) {
         PlaySound(PuzzleFail);
         StarPuzzle.Clear();
@@ -337,8 +341,14 @@ void PuzzleChristmas0::AnimateBlink() {
     LightDelay += FrameTime;
     if (LightDelay <= BlinkSeconds) return;
     LightOn = !LightOn;
-    SetLamp(static_cast<int>(StarPuzzle.Check.size()), LightOn);
+    // The ring round the lamp of the next button blinks; the lamp itself lights only once its button is pressed, so
+    // that an unsolved box never looks as if it were on its way.
+    ShowNext(LightOn ? static_cast<int>(StarPuzzle.Check.size()) : -1);
     LightDelay = 0;
+}
+
+void PuzzleChristmas0::ShowNext(int lamp) {
+    for (int ring = 0; ring < ButtonCount; ++ring) LightNext[ring]->SetActive(ring == lamp);
 }
 
 void PuzzleChristmas0::AnimateLightShow() {

@@ -50,6 +50,8 @@ private:
     void CheckStarPuzzle(int temp);
     void SetLamp(int lamp, bool lit);
     void SetLampsLit(bool lit);
+    /// Shows the ring round this lamp only, or round none for -1.
+    void ShowNext(int lamp);
     void SetTreeLit(bool lit);
     void AnimateBlink();
     void AnimateLightShow();
@@ -95,6 +97,8 @@ private:
     Hinge TreePowerBoxTop;
     std::array<Object*, ButtonCount> Light;
     std::array<Object*, ButtonCount> LightIdle;
+    /// The blinking ring round the lamp of the button to press next.
+    std::array<Object*, ButtonCount> LightNext;
     std::array<Object*, ButtonCount> Button;
     std::array<Object*, ButtonCount> BottinOn;
     SequenceLock StarPuzzle;
