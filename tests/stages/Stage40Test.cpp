@@ -186,9 +186,14 @@ TEST_F(Stage40Present, AnUndressedSnowmanRocksAndPuffsAtATapAndIsNotTaken) {
     player.Sounds.clear();
     player.Tap(body);
     EXPECT_THAT(player.Sounds, Contains("puff"));
-    player.Wait(0.1f);
-    EXPECT_GT(Angle(player.Part(body).LocalRotation(), rest), 1);
-    player.Wait(1);
+    // Still rocking a second later, when a player looks again, and then at rest.
+    float widest = 0;
+    for (float waited = 0; waited < 1.2f; waited += FrameTime) {
+        player.Step();
+        if (waited > 0.9f) widest = std::max(widest, Angle(player.Part(body).LocalRotation(), rest));
+    }
+    EXPECT_GT(widest, 1);
+    player.Wait(0.6f);
     EXPECT_EQ(player.Part(body).LocalRotation(), rest);
     EXPECT_EQ(player.Score(), "00000");
     // Dressed, he no longer rocks: the tap takes him.

@@ -21,7 +21,7 @@ constexpr float TuneStartSeconds = 1, LastTuneStartSeconds = 2, BellSeconds = 1;
 /// A tapped bell swings at once; its note counts once the swing is over.
 constexpr float TouchSwingSeconds = 0.05f, TouchRestSeconds = 0.95f;
 /// A ringing bell glows for most of its swing, so that a tune can be watched as well as heard.
-constexpr float GlowSeconds = 0.7f;
+constexpr float GlowSeconds = 0.9f;
 
 /// Where the reindeer stands once it is out, in the room.
 constexpr Vector3 BellPuzzleRewardTargetPos{0.375322f, 0.143f, -0.08545411f};

@@ -48,8 +48,8 @@ constexpr float LidLift = 0.4f, LidSpeed = 1, LidUpSeconds = 8;
 /// it shows on him, and at 1 s it is in place.
 constexpr float PieceVanishSeconds = 0.5f, PieceStageSeconds = 1;
 enum PieceState { Waiting, Leaving, Arriving, InPlace };
-/// The snowman rocks so far each way when he is tapped before he is dressed.
-constexpr float SnowWobbleDegrees = 6;
+/// The snowman rocks so far each way, slowly and for a while, when he is tapped before he is dressed.
+constexpr float SnowWobbleDegrees = 8, SnowWobbleSeconds = 1.6f, SnowWobblesPerSecond = 2.5f;
 
 /// A tile slides at 1 a second; the last one rises into its cell at 0.1.
 constexpr float CellHeight = 0.04651632f, LastSlideHeight = 0.04651573f;
@@ -102,7 +102,11 @@ PuzzleChristmas1::PuzzleChristmas1(Object& room, int stage)
                              })),
       SnowMan(*HiddenItem[SnowManSlot]),
       SnowBody(SnowMan.Child("Body")),
-      SnowWobble{.Part = SnowBody, .Axis = {0, 0, 1}, .Degrees = SnowWobbleDegrees},
+      SnowWobble{.Part = SnowBody,
+                 .Axis = {0, 0, 1},
+                 .Degrees = SnowWobbleDegrees,
+                 .Seconds = SnowWobbleSeconds,
+                 .ShakesPerSecond = SnowWobblesPerSecond},
       SnowmanPiece{&SnowBody.Child("0"), &SnowBody.Child("1"), &SnowBody.Child("2"), &SnowBody.Child("3")},
       SnowmanPieceInBox{&SnowMan.Child("Piece0"), &SnowMan.Child("Piece1"), &SnowMan.Child("Piece2"),
                         &SnowMan.Child("Piece3")},
