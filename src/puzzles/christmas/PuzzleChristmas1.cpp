@@ -49,7 +49,7 @@ constexpr float LidLift = 0.4f, LidSpeed = 1, LidUpSeconds = 8;
 constexpr float PieceVanishSeconds = 0.5f, PieceStageSeconds = 1;
 enum PieceState { Waiting, Leaving, Arriving, InPlace };
 /// The snowman rocks so far each way, slowly and for a while, when he is tapped before he is dressed.
-constexpr float SnowWobbleDegrees = 8, SnowWobbleSeconds = 1.6f, SnowWobblesPerSecond = 2.5f;
+constexpr float SnowWobbleDegrees = 12, SnowWobbleSeconds = 1.6f, SnowWobblesPerSecond = 2.5f;
 
 /// A tile slides at 1 a second; the last one rises into its cell at 0.1.
 constexpr float CellHeight = 0.04651632f, LastSlideHeight = 0.04651573f;
