@@ -38,6 +38,12 @@ protected:
         EXPECT_NE(lit, Shows("TreePowerBox/Idel" + std::to_string(lamp))) << "lamp " << lamp;
         return lit;
     }
+    /// The lamps lit on the bell house's roof, one for each tune rung back.
+    int TunesShown() {
+        int lit = 0;
+        for (int lamp = 0; lamp < 4; ++lamp) lit += Shows("Bell/Lamp" + std::to_string(lamp));
+        return lit;
+    }
     int LampsLit() {
         int lit = 0;
         for (int lamp = 0; lamp < 4; ++lamp) lit += LampLit(lamp);
@@ -79,7 +85,13 @@ TEST_F(Stage39Tree, TheBellsPlayTheFirstTuneASecondApartAndEachSwingPlaysToItsEn
     for (float seconds = FrameTime; seconds < 5; seconds += FrameTime) {
         const std::size_t heard = player.Sounds.size();
         player.Step();
-        if (player.Sounds.size() > heard) rings.push_back(seconds);
+        if (player.Sounds.size() > heard) {
+            rings.push_back(seconds);
+            // The bell rung glows while it swings, and it alone.
+            for (int bell = 0; bell < 4; ++bell) {
+                EXPECT_EQ(Shows(BellPath(bell) + "/Glow"), BellsHeard().back() - '0' == bell) << bell;
+            }
+        }
         for (int bell = 0; bell < 4; ++bell) widest[bell] = std::max(widest[bell], Swing(bell));
     }
     EXPECT_EQ(BellsHeard(), "0123");
@@ -91,6 +103,7 @@ TEST_F(Stage39Tree, TheBellsPlayTheFirstTuneASecondApartAndEachSwingPlaysToItsEn
     for (int bell = 0; bell < 4; ++bell) {
         EXPECT_GT(widest[bell], 10) << bell;
         EXPECT_LT(Swing(bell), 0.01f) << bell;
+        EXPECT_FALSE(Shows(BellPath(bell) + "/Glow")) << bell;
     }
 }
 
@@ -105,6 +118,7 @@ TEST_F(Stage39Tree, AWrongTuneIsPlayedAgainInSilenceAndARightOneLightsABellBefor
     Ring(player, "0132");
     EXPECT_EQ(BellsHeard(), "0132");
     EXPECT_EQ(player.Sounds.size(), 4u);
+    EXPECT_EQ(TunesShown(), 0) << "a wrong tune lights no lamp on the roof";
     player.Sounds.clear();
     player.Wait(TuneSeconds(0) + 0.2f);
     EXPECT_EQ(BellsHeard(), "0123");
@@ -116,6 +130,7 @@ TEST_F(Stage39Tree, AWrongTuneIsPlayedAgainInSilenceAndARightOneLightsABellBefor
     EXPECT_THAT(player.Sounds, Contains("star-chime"));
     EXPECT_TRUE(Shows(BellPath(3) + "/Light"));
     for (int bell = 0; bell < 3; ++bell) EXPECT_FALSE(Shows(BellPath(bell) + "/Light")) << bell;
+    EXPECT_EQ(TunesShown(), 1);
     player.Sounds.clear();
     player.Wait(TuneSeconds(1) + 0.2f);
     EXPECT_EQ(BellsHeard(), "1302");
@@ -138,6 +153,7 @@ TEST_F(Stage39Tree, TheLastTuneWaitsTwoSecondsAndLetsTheReindeerOutOfTheFloor) {
     EXPECT_THAT(player.Sounds, Contains("magic"));
     player.WaitFor(CurrentState::Play);
     for (int bell = 0; bell < 4; ++bell) EXPECT_TRUE(Shows(BellPath(bell) + "/Light")) << bell;
+    EXPECT_EQ(TunesShown(), 4);
     // The bell house takes no more taps.
     EXPECT_FALSE(player.CanReach(BellHouse));
     player.Find(ReindeerSlot);
@@ -150,7 +166,7 @@ TEST_F(Stage39Tree, TheMittenIsTakenInsideTheBellView) {
     EXPECT_EQ(player.State(), CurrentState::InPuzzle);
 }
 
-TEST_F(Stage39Tree, AStockingLiftsItsToyForThreeSecondsAndTakesNoTapMeanwhile) {
+TEST_F(Stage39Tree, AStockingLiftsItsToyForEightSecondsAndTakesNoTapMeanwhile) {
     for (const int stocking : {0, 2}) {
         SCOPED_TRACE(stocking);
         const std::string toy = Stocking(stocking) + "/Toy";
@@ -162,16 +178,25 @@ TEST_F(Stage39Tree, AStockingLiftsItsToyForThreeSecondsAndTakesNoTapMeanwhile) {
         player.Sounds.clear();
         player.Tap(Stocking(stocking));
         EXPECT_THAT(player.Sounds, IsEmpty());
+        player.Wait(7);
+        EXPECT_EQ(player.Part(toy).LocalPosition(), rest + Vector3(0, 0.4f, 0)) << "still up, for a slow tap";
         player.WaitUntil([&] { return player.Part(toy).LocalPosition().y < rest.y + 0.4f; }, "the toy to sink");
         player.Wait(0.45f);
         EXPECT_EQ(player.Part(toy).LocalPosition(), rest);
     }
 }
 
+TEST_F(Stage39Tree, TheSoldierCanStillBeTakenLongAfterHisStockingWasTapped) {
+    player.Tap(Stocking(1));
+    player.Wait(6.5f);
+    player.Find(SoldierSlot);
+    EXPECT_EQ(player.Score()[SoldierSlot], '1');
+}
+
 TEST_F(Stage39Tree, AFoundSoldierStaysFoundWhenItsStockingIsTappedAgain) {
     player.Tap(Stocking(1));
     player.Find(SoldierSlot);
-    player.Wait(3.5f);
+    player.Wait(8.5f);
     player.Tap(Stocking(1));
     player.Wait(1);
     EXPECT_EQ(player.Item(SoldierSlot).LocalPosition(), HiddenObject::ParkingPosition);
@@ -179,6 +204,11 @@ TEST_F(Stage39Tree, AFoundSoldierStaysFoundWhenItsStockingIsTappedAgain) {
 
 TEST_F(Stage39Tree, AWrongButtonStartsTheOrderAgainAndTheRightOrderLightsTheTree) {
     OpenThePowerBox();
+    // Before any press, only a ring blinks: no lamp lights.
+    for (float waited = 0; waited < 1.2f; waited += FrameTime) {
+        player.Step();
+        ASSERT_EQ(LampsLit(), 0);
+    }
     player.TapEach(Buttons, "231");
     EXPECT_EQ(LampsLit(), 3);
     player.Sounds.clear();
@@ -188,8 +218,9 @@ TEST_F(Stage39Tree, AWrongButtonStartsTheOrderAgainAndTheRightOrderLightsTheTree
     for (int button = 0; button < 4; ++button) {
         EXPECT_FALSE(Shows("TreePowerBox/Button" + std::to_string(button) + "/On")) << button;
     }
-    // Lamp 0 blinks for the first button again.
-    player.WaitUntil([&] { return LampLit(0); }, "lamp 0 to blink", 0.6f);
+    // The ring round lamp 0 blinks for the first button again, and the lamp itself stays dark.
+    player.WaitUntil([&] { return Shows("TreePowerBox/Next0"); }, "lamp 0's ring to blink", 0.6f);
+    EXPECT_EQ(LampsLit(), 0);
 
     player.TapEach(Buttons, "2310");
     EXPECT_EQ(LampsLit(), 4);
@@ -206,6 +237,9 @@ TEST_F(Stage39Tree, AWrongButtonStartsTheOrderAgainAndTheRightOrderLightsTheTree
     EXPECT_TRUE(Shows(LitStar));
     EXPECT_TRUE(Shows("XmasTree/Line1"));
     EXPECT_FALSE(Shows("XmasTree/Line0"));
+    // The camera has turned to the tree, with the box in front of it.
+    player.WaitFor(CurrentState::Play);
+    EXPECT_EQ(player.Rig().Pivot, Vector3(-5, 0, 8));
     // The box does not open again.
     EXPECT_FALSE(player.CanReach(Lid));
     player.Find(StarSlot);
@@ -232,6 +266,7 @@ protected:
 
 TEST_F(Stage39Found, FoundObjectsLeaveTheBellsLitAndTheTreeLitAndNeitherPuzzleOpens) {
     for (int bell = 0; bell < 4; ++bell) EXPECT_TRUE(Shows(BellPath(bell) + "/Light")) << bell;
+    EXPECT_EQ(TunesShown(), 4);
     EXPECT_EQ(LampsLit(), 4);
     EXPECT_TRUE(Shows("XmasTree/Line1"));
     EXPECT_FALSE(Shows("XmasTree/Star"));

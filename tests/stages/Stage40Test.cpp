@@ -105,19 +105,37 @@ TEST_F(Stage40Present, FourWindsLiftTheSnowflakeInTheFourthPhraseAndTakingItLeav
     }
 }
 
-TEST_F(Stage40Present, AMissedSnowflakeSinksBackAndTheCarolStops) {
+TEST_F(Stage40Present, TheSnowflakeStaysUpAfterItsPhraseUntilTheViewIsLeft) {
     OpenMusicBox(player);
     Wind(player, 4);
     player.WaitUntil([&] { return Shown(Snowflake); }, "the fourth phrase", 17);
-    player.Wait(4.5f);
-    EXPECT_FALSE(Shown(Snowflake));
+    // Long past the end of its phrase, and of the key's run, it still waits to be taken.
+    player.Wait(12);
+    ASSERT_TRUE(Shown(Snowflake));
     EXPECT_EQ(player.Score(), "00000");
-    // Leaving and coming back settles the box: a fresh carol starts from its first phrase.
+    // Leaving and coming back settles the box: it is put away, and a fresh carol starts from its first phrase.
     player.LeaveView();
+    EXPECT_FALSE(Shown(Snowflake));
     OpenMusicBox(player);
     Wind(player, 1);
     player.Wait(0.7f);
     EXPECT_TRUE(Shown(Crystal(0)));
+    EXPECT_FALSE(Shown(Snowflake));
+}
+
+TEST_F(Stage40Present, UnhurriedWindsStillPlayTheWholeCarol) {
+    OpenMusicBox(player);
+    for (int wind = 0; wind < 4; ++wind) {
+        player.Tap(Key);
+        player.Wait(2.5f);
+    }
+    player.WaitUntil([&] { return Shown(Snowflake); }, "the fourth phrase", 12);
+}
+
+TEST_F(Stage40Present, TheSnowflakeCanBeTakenLongAfterItsPhrase) {
+    PlayTheCarol(player);
+    player.Wait(10);
+    player.Find(SnowflakeSlot);
 }
 
 TEST_F(Stage40Present, ALidStaysUpForAMomentAndOnlyThenShowsItsPiece) {
@@ -132,15 +150,17 @@ TEST_F(Stage40Present, ALidStaysUpForAMomentAndOnlyThenShowsItsPiece) {
     player.Sounds.clear();
     player.Tap(lid);
     EXPECT_THAT(player.Sounds, Not(Contains("gift-lid"))) << "a lid that is up takes no tap";
-    // Up 2.5 s from its arrival, then it drops, and the piece inside is out of reach again.
-    player.WaitUntil([&] { return !TakesTaps(player, Piece(0)); }, "the lid to drop", 2.6f);
+    // Up long enough to see the piece and tap it, then it drops, and the piece is out of reach again.
+    player.Wait(7.5f);
+    EXPECT_TRUE(TakesTaps(player, Piece(0)));
+    player.WaitUntil([&] { return !TakesTaps(player, Piece(0)); }, "the lid to drop", 0.6f);
     player.Wait(0.5f);
     EXPECT_EQ(player.Part(lid).LocalPosition().y, shut);
 }
 
 TEST_F(Stage40Present, EachPieceFliesOnceToTheSnowmanWhoCanBeTakenWithAllFour) {
     SendPiece(player, FreePiece);
-    EXPECT_TRUE(Shown("SnowMan/1"));
+    EXPECT_TRUE(Shown("SnowMan/Body/1"));
     EXPECT_FALSE(Shown(Piece(FreePiece)));
     for (const int box : PresentsWithPieces) {
         player.Tap(Lid(box));
@@ -158,6 +178,35 @@ TEST_F(Stage40Present, EachPieceFliesOnceToTheSnowmanWhoCanBeTakenWithAllFour) {
         EXPECT_EQ(player.Item(SnowManSlot).Get<Collider>().Enabled, box == PresentsWithPieces.back());
     }
     player.Find(SnowManSlot);
+}
+
+TEST_F(Stage40Present, AnUndressedSnowmanRocksAndPuffsAtATapAndIsNotTaken) {
+    const std::string body = "SnowMan/Body";
+    const Quaternion rest = player.Part(body).LocalRotation();
+    player.Sounds.clear();
+    player.Tap(body);
+    EXPECT_THAT(player.Sounds, Contains("puff"));
+    // Still rocking a second later, when a player looks again, and then at rest.
+    float widest = 0;
+    for (float waited = 0; waited < 1.2f; waited += FrameTime) {
+        player.Step();
+        if (waited > 0.9f) widest = std::max(widest, Angle(player.Part(body).LocalRotation(), rest));
+    }
+    EXPECT_GT(widest, 1);
+    player.Wait(0.6f);
+    EXPECT_EQ(player.Part(body).LocalRotation(), rest);
+    EXPECT_EQ(player.Score(), "00000");
+    // Dressed, he no longer rocks: the tap takes him.
+    DressTheSnowman(player);
+    EXPECT_FALSE(TakesTaps(player, body));
+    player.Find(SnowManSlot);
+}
+
+TEST_F(Stage40Present, TheEngineInTheOpenPresentIsTakenFromTheMusicBoxView) {
+    SolveTheBoard(player);
+    OpenMusicBox(player);
+    player.Find(EngineSlot);
+    EXPECT_EQ(player.State(), CurrentState::InPuzzle);
 }
 
 TEST_F(Stage40Present, OnlyTheTilesBesideTheGapSlideAndOnlyInTheView) {
@@ -212,7 +261,7 @@ TEST_F(Stage40Found, AReturnWithTheEngineFoundFindsThePresentOpenAndARestartShut
     EXPECT_TRUE(TakesTaps(player, Board));
     EXPECT_TRUE(TakesTaps(player, MusicBox));
     EXPECT_TRUE(Shown(Piece(0)));
-    EXPECT_FALSE(Shown("SnowMan/0"));
+    EXPECT_FALSE(Shown("SnowMan/Body/0"));
     OpenBoard(player);
     EXPECT_THAT(FreeTiles(), testing::ElementsAre(4, 5, 8, 10));
 }

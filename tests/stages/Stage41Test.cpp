@@ -143,7 +143,7 @@ TEST_F(Stage41Village, ARungHouseBlinksTwiceAndThenStaysLit) {
     EXPECT_EQ(Height(Doorbell(1)), Pressed);
 }
 
-TEST_F(Stage41Village, ARoofStaysUpThreeSecondsFromTheTapThatLiftedIt) {
+TEST_F(Stage41Village, ARoofStaysUpEightSecondsFromTheTapThatLiftedIt) {
     const float rest = Height(Roof(2));
     player.Tap(Roof(2));
     EXPECT_THAT(player.Sounds, Contains("roof-lift"));
@@ -152,7 +152,8 @@ TEST_F(Stage41Village, ARoofStaysUpThreeSecondsFromTheTapThatLiftedIt) {
     player.Sounds.clear();
     player.Tap(Roof(2));
     EXPECT_THAT(player.Sounds, IsEmpty());
-    player.Wait(2.2f);
+    // Long enough to see what is under it and tap it.
+    player.Wait(7.2f);
     EXPECT_EQ(Height(Roof(2)), rest + 0.5f);
     player.Wait(0.3f);
     EXPECT_LT(Height(Roof(2)), rest + 0.5f);

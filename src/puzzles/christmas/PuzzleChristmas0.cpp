@@ -20,13 +20,15 @@ constexpr std::array<int, 4> ProgressLight{3, 2, 0, 1};
 constexpr float TuneStartSeconds = 1, LastTuneStartSeconds = 2, BellSeconds = 1;
 /// A tapped bell swings at once; its note counts once the swing is over.
 constexpr float TouchSwingSeconds = 0.05f, TouchRestSeconds = 0.95f;
+/// A ringing bell glows for most of its swing, so that a tune can be watched as well as heard.
+constexpr float GlowSeconds = 0.9f;
 
 /// Where the reindeer stands once it is out, in the room.
 constexpr Vector3 BellPuzzleRewardTargetPos{0.375322f, 0.143f, -0.08545411f};
 constexpr float RewardSpeed = 2;
 
-/// A stocking's toy rises so far in its stocking for three seconds.
-constexpr float ToyRise = 0.4f, ToySpeed = 1, ToyUpSeconds = 3;
+/// A stocking's toy rises so far out of its stocking, and stays up long enough for a player to see it and tap it.
+constexpr float ToyRise = 0.4f, ToySpeed = 1, ToyUpSeconds = 8;
 
 constexpr std::string_view StarAnswer = "2310";
 /// The lid thrown back, in the world.
@@ -42,6 +44,8 @@ constexpr std::array<float, 4> ShowFlickerSeconds{2.5f, 2.1f, 1.7f, 1.5f};
 constexpr CameraPose BellPose{{11.30572f, 0, -18.13535f}, {-0.2502053f, 0.2471222f, -0.06621628f, -0.9337791f}, -79};
 /// Straight down on the open power box.
 constexpr CameraPose StarPose{{-13.21597f, 0, 8.358818f}, {0.2329629f, -0.7329627f, 0.5624228f, 0.3036029f}, -25};
+/// The whole tree with the power box in front of it, so that the player sees what the box lit.
+constexpr CameraPose TreeShot{{-5, 0, 8}, {0.1226545f, 0.3390941f, -0.0446426f, 0.9316534f}, -130};
 
 Slider Raised(Object& toy) {
     Vector3 up = toy.LocalPosition();
@@ -57,6 +61,8 @@ PuzzleChristmas0::PuzzleChristmas0(Object& room, int stage)
       Bells(Parts<BellCount>("Bell/")),
       BellLight(Parts<BellCount>("Bell/", [](Object& bell) { return &bell.Child("Light"); })),
       BellsAnimator(Parts<BellCount>("Bell/", [](Object& bell) { return &bell.Get<Animator>(); })),
+      TuneLamp(Parts<BellCount>("Bell/Lamp")),
+      BellGlow(Parts<BellCount>("Bell/", [](Object& bell) { return &bell.Child("Glow"); })),
       BellPuzzleReward{.Part = *HiddenItem[ReindeerSlot], .Target = BellPuzzleRewardTargetPos, .Speed = RewardSpeed},
       Socks(Parts<StockingCount>("XmasTree/Socks")),
       SocksObj{Raised(Part("XmasTree/Socks0/Toy")), Raised(*HiddenItem[SoldierSlot]),
@@ -69,6 +75,7 @@ PuzzleChristmas0::PuzzleChristmas0(Object& room, int stage)
           .Part = Part("TreePowerBox/TreePowerBoxTop"), .Opened = TreePowerBoxTopTargetRot, .Rate = LidRate},
       Light(Parts<ButtonCount>("TreePowerBox/")),
       LightIdle(Parts<ButtonCount>("TreePowerBox/Idel")),
+      LightNext(Parts<ButtonCount>("TreePowerBox/Next")),
       Button(Parts<ButtonCount>("TreePowerBox/Button")),
       BottinOn(Parts<ButtonCount>("TreePowerBox/Button", [](Object& button) { return &button.Child("On"); })),
       StarPuzzle{.Answer = StarAnswer},
@@ -88,10 +95,15 @@ void PuzzleChristmas0::Restore() {
 }
 
 void PuzzleChristmas0::RestoreBells() {
-    for (int bell = 0; bell < BellCount; ++bell) Still(bell);
+    for (int bell = 0; bell < BellCount; ++bell) {
+        Still(bell);
+        BellGlowTime[bell] = 0;
+        BellGlow[bell]->SetActive(false);
+    }
     BellPuzzleClear = RewardDown = GetHiddenItem[ReindeerSlot];
     BellView.SetCleared(BellPuzzleClear);
     for (Object* light : BellLight) light->SetActive(BellPuzzleClear);
+    SetTuneLamps(BellPuzzleClear ? BellCount : 0);
     if (BellPuzzleClear) return;
     BellCheckTime = false;
     PuzzleCount = NowCount = TouchBellCount = 0;
@@ -105,6 +117,7 @@ void PuzzleChristmas0::RestoreBells() {
 void PuzzleChristmas0::RestorePowerBox() {
     // A stage left with the box open finds it shut again.
     TreePowerBoxTop.Set(false);
+    ShowNext(-1);
     StarPuzzleClear = StarOn = GetHiddenItem[StarSlot];
     StarView.SetCleared(StarPuzzleClear);
     SetLampsLit(StarPuzzleClear);
@@ -170,12 +183,27 @@ void PuzzleChristmas0::Animate() {
     AnimateStockings();
     AnimateReward();
     AnimateDemonstration();
+    AnimateGlows();
 }
 
 void PuzzleChristmas0::Ring(int bell) {
     // The swing plays to its end, however soon the flag is taken back.
     BellsAnimator[bell]->SetBool("move", true);
     PlaySound(*Bells[bell]);
+    BellGlowTime[bell] = GlowSeconds;
+    BellGlow[bell]->SetActive(true);
+}
+
+void PuzzleChristmas0::AnimateGlows() {
+    for (int bell = 0; bell < BellCount; ++bell) {
+        if (BellGlowTime[bell] <= 0) continue;
+        BellGlowTime[bell] -= FrameTime;
+        if (BellGlowTime[bell] <= 0) BellGlow[bell]->SetActive(false);
+    }
+}
+
+void PuzzleChristmas0::SetTuneLamps(int lit) {
+    for (int lamp = 0; lamp < BellCount; ++lamp) TuneLamp[lamp]->SetActive(lamp < lit);
 }
 
 void PuzzleChristmas0::Still(int bell) {
@@ -220,6 +248,7 @@ Routine PuzzleChristmas0::TouchBell(int temp) {
         Object& light = *BellLight[ProgressLight[PuzzleCount]];
         light.SetActive(true);
         PlaySound(light);
+        SetTuneLamps(PuzzleCount + 1);
         if (PuzzleCount == LastTune) {
             BellPuzzleClear = BellPuzzleReward.IsOut = true;
             BellView.SetCleared(true);
@@ -270,6 +299,8 @@ void PuzzleChristmas0::AnimateStockings() {
 void PuzzleChristmas0::CheckStarPuzzle(int temp) {
     const int step = static_cast<int>(StarPuzzle.Check.size());
     StarPuzzle.Press(temp);
+    // The ring moves on with the next blink.
+    ShowNext(-1);
     if (!StarPuzzle.IsRightSoFar()) {
         PlaySound(PuzzleFail);
         StarPuzzle.Clear();
@@ -310,8 +341,14 @@ void PuzzleChristmas0::AnimateBlink() {
     LightDelay += FrameTime;
     if (LightDelay <= BlinkSeconds) return;
     LightOn = !LightOn;
-    SetLamp(static_cast<int>(StarPuzzle.Check.size()), LightOn);
+    // The ring round the lamp of the next button blinks; the lamp itself lights only once its button is pressed, so
+    // that an unsolved box never looks as if it were on its way.
+    ShowNext(LightOn ? static_cast<int>(StarPuzzle.Check.size()) : -1);
     LightDelay = 0;
+}
+
+void PuzzleChristmas0::ShowNext(int lamp) {
+    for (int ring = 0; ring < ButtonCount; ++ring) LightNext[ring]->SetActive(ring == lamp);
 }
 
 void PuzzleChristmas0::AnimateLightShow() {
@@ -320,6 +357,8 @@ void PuzzleChristmas0::AnimateLightShow() {
     if (StaronDelay > ShowLeaveSeconds && !std::exchange(ClearSoundOn, true)) {
         PlaySound(TreePowerBox);
         PuzzleOut();
+        // Once the camera is out, it turns to the tree as its lights come on.
+        Reveal(TreeShot);
     }
     if (StaronDelay > ShowEndSeconds) {
         StarOn = true;

@@ -35,6 +35,8 @@ private:
     // The bells.
     void Ring(int bell);
     void Still(int bell);
+    void SetTuneLamps(int lit);
+    void AnimateGlows();
     Routine TouchBell(int temp);
     /// The tune in play is shown again from its start.
     void StartTuneAgain();
@@ -48,6 +50,8 @@ private:
     void CheckStarPuzzle(int temp);
     void SetLamp(int lamp, bool lit);
     void SetLampsLit(bool lit);
+    /// Shows the ring round this lamp only, or round none for -1.
+    void ShowNext(int lamp);
     void SetTreeLit(bool lit);
     void AnimateBlink();
     void AnimateLightShow();
@@ -58,6 +62,10 @@ private:
     std::array<Object*, BellCount> Bells;
     std::array<Object*, BellCount> BellLight;
     std::array<Animator*, BellCount> BellsAnimator;
+    /// The lamps on the stand's roof, one lit for each tune rung back, and the glow round a bell while it rings.
+    std::array<Object*, BellCount> TuneLamp;
+    std::array<Object*, BellCount> BellGlow;
+    std::array<float, BellCount> BellGlowTime{};
     /// The tune in play, from 0 to 3.
     int PuzzleCount = 0;
     /// How far the stand has got in showing it.
@@ -89,6 +97,8 @@ private:
     Hinge TreePowerBoxTop;
     std::array<Object*, ButtonCount> Light;
     std::array<Object*, ButtonCount> LightIdle;
+    /// The blinking ring round the lamp of the button to press next.
+    std::array<Object*, ButtonCount> LightNext;
     std::array<Object*, ButtonCount> Button;
     std::array<Object*, ButtonCount> BottinOn;
     SequenceLock StarPuzzle;

@@ -42,12 +42,14 @@ constexpr Note PhraseD[] = {{9, 0.4f}, {9, 0.2f}, {10, 0.2f}, {9, 0.2f}, {8, 0.2
                             {4, 0.2f}, {4, 0.2f}, {5, 0.4f},  {8, 0.4f}, {6, 0.4f}, {7, 0.8f}};
 constexpr std::array<std::span<const Note>, PuzzleChristmas1::CrystalCount> Carol{PhraseA, PhraseB, PhraseC, PhraseD};
 
-/// A lid lifts by 0.4 at 1 a second and stays up 2.5 s once it is there.
-constexpr float LidLift = 0.4f, LidSpeed = 1, LidUpSeconds = 2.5f;
+/// A lid lifts by 0.4 at 1 a second and, once it is there, stays up long enough to see what is inside and tap it.
+constexpr float LidLift = 0.4f, LidSpeed = 1, LidUpSeconds = 8;
 /// A found piece: after 0.5 s it vanishes, and the camera goes to the snowman; at 1 s it is on its way; 0.5 s later
 /// it shows on him, and at 1 s it is in place.
 constexpr float PieceVanishSeconds = 0.5f, PieceStageSeconds = 1;
 enum PieceState { Waiting, Leaving, Arriving, InPlace };
+/// The snowman rocks so far each way, slowly and for a while, when he is tapped before he is dressed.
+constexpr float SnowWobbleDegrees = 12, SnowWobbleSeconds = 1.6f, SnowWobblesPerSecond = 2.5f;
 
 /// A tile slides at 1 a second; the last one rises into its cell at 0.1.
 constexpr float CellHeight = 0.04651632f, LastSlideHeight = 0.04651573f;
@@ -99,7 +101,13 @@ PuzzleChristmas1::PuzzleChristmas1(Object& room, int stage)
                                                   .FromArrival = true};
                              })),
       SnowMan(*HiddenItem[SnowManSlot]),
-      SnowmanPiece{&SnowMan.Child("0"), &SnowMan.Child("1"), &SnowMan.Child("2"), &SnowMan.Child("3")},
+      SnowBody(SnowMan.Child("Body")),
+      SnowWobble{.Part = SnowBody,
+                 .Axis = {0, 0, 1},
+                 .Degrees = SnowWobbleDegrees,
+                 .Seconds = SnowWobbleSeconds,
+                 .ShakesPerSecond = SnowWobblesPerSecond},
+      SnowmanPiece{&SnowBody.Child("0"), &SnowBody.Child("1"), &SnowBody.Child("2"), &SnowBody.Child("3")},
       SnowmanPieceInBox{&SnowMan.Child("Piece0"), &SnowMan.Child("Piece1"), &SnowMan.Child("Piece2"),
                         &SnowMan.Child("Piece3")},
       SnowmanPieceEffect(SnowMan.Child("Effect")),
@@ -160,6 +168,9 @@ void PuzzleChristmas1::Restore() {
         SnowmanPieceInBox[piece]->SetActive(true);
     }
     if (!ComplateSnowman) SetTouchable(SnowMan, false);
+    // Undressed, his body takes the tap and answers it; dressed, the tap goes to him as an object.
+    SetTouchable(SnowBody, !ComplateSnowman);
+    SnowWobble.Stop();
     SetTouchable(*SnowmanPieceInBox[FreePiece], true);
 
     // The big present, its lid and front before the tiles on them.
@@ -191,12 +202,19 @@ void PuzzleChristmas1::OnTap(Object& hit) {
             Collect(SnowflakeSlot);
             StartRoutine(LeaveMusicBoxSoon());
         }
+        // The open present stands in full view of the music box: the engine in it is taken from here too.
+        if (PuzzleBoxOpen && &hit == HiddenItem[EngineSlot] && !IsFound(EngineSlot)) Collect(EngineSlot);
     }
 
     for (int box = 0; box < BoxCount; ++box) {
         if (&hit != &BoxTop[box].Motion.Part || BoxTop[box].IsLifted()) continue;
         BoxTop[box].Lift();
         PlaySound(hit);
+    }
+
+    if (&hit == &SnowBody && !ComplateSnowman) {
+        SnowWobble.Start();
+        PlaySound(SnowBody);
     }
 
     for (int piece = 0; piece < PieceCount; ++piece) {
@@ -246,6 +264,7 @@ void PuzzleChristmas1::Animate() {
     }
     AnimateBoxes();
     AnimatePieces();
+    SnowWobble.Step();
 }
 
 // The music box.
@@ -329,6 +348,9 @@ Routine PuzzleChristmas1::MusicOn() {
             PlaySound(*_AudioClip[static_cast<std::size_t>(note.Clip)]);
             co_await Seconds(note.Seconds);
         }
+        // The snowflake stays up once its phrase is over, until it is taken or the view is left: the phrase alone is
+        // too short to see it and tap it.
+        if (phrase == Snowflake) co_return;
         PutAway(phrase);
         CrystalMove = 0;
     }
@@ -385,6 +407,8 @@ void PuzzleChristmas1::AnimatePieces() {
     }
     if (ComplateSnowman || std::ranges::any_of(SnowmanPieceMove, [](int state) { return state != InPlace; })) return;
     ComplateSnowman = true;
+    SnowWobble.Stop();
+    SetTouchable(SnowBody, false);
     SetTouchable(SnowMan, true);
 }
 

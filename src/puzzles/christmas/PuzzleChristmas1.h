@@ -11,6 +11,7 @@
 #include "core/StageController.h"
 #include "engine/scene/Routine.h"
 #include "puzzles/mechanisms/Hinge.h"
+#include "puzzles/mechanisms/Rattle.h"
 #include "puzzles/mechanisms/TimedLift.h"
 
 namespace Pellmire {
@@ -85,6 +86,9 @@ private:
 
     // The snowman (object 2): his pieces in place, the pieces as they are found, and the sparkle that carries them.
     Object& SnowMan;
+    /// His body, which wobbles at a tap while he still lacks a piece, and what he wears once it has arrived.
+    Object& SnowBody;
+    Rattle SnowWobble;
     std::array<Object*, PieceCount> SnowmanPiece;
     std::array<Object*, PieceCount> SnowmanPieceInBox;
     Object& SnowmanPieceEffect;

@@ -25,8 +25,9 @@ constexpr std::array<std::pair<float, bool>, 5> Blink{
 constexpr Vector3 ButtonHouseRewardTargetPos{-0.4326843f, 1.827f, -1.842f};
 constexpr float RewardSpeed = 0.5f;
 
-/// A roof lifts so far at a unit a second, and sinks three seconds after the tap.
-constexpr float RoofRise = 0.5f, RoofSpeed = 1, RoofUpSeconds = 3;
+/// A roof lifts so far at a unit a second, and sinks eight seconds after the tap: time enough to look inside and
+/// tap what is there.
+constexpr float RoofRise = 0.5f, RoofSpeed = 1, RoofUpSeconds = 8;
 
 /// The desk's doors thrown open to either side, in the world.
 constexpr std::array<Quaternion, 2> StreetlampPuzzleTopTargetRot{
