@@ -54,7 +54,7 @@ constexpr float BoxLidSpeed = 0.3f;
 constexpr Quaternion BoxTopOpenRot{0.2221631f, 0.7522518f, 0.5363494f, -0.3115929f};
 constexpr float BoxTopRate = 2, BoxTopAfterSeconds = 0.5f;
 
-constexpr Quaternion GlobeOpenRot{0.4693289f, 0.5288957f, 0.6323445f, -0.3164494f};
+constexpr Quaternion GlobeOpenRot{-0.1152696f, 0.5977494f, 0.7790009f, 0.1502221f};
 constexpr float GlobeRate = 3;
 
 /// A solve leaves its view after this long, and opens what it guards this long after that.
