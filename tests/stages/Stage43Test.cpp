@@ -19,7 +19,7 @@ using namespace Stage43;
 constexpr int Stage = 43;
 constexpr int HeartSlot = 2, FishSlot = 3, FossilSlot = 4;
 constexpr Vector3 X{1, 0, 0};
-const CameraPose JawShot{{21.86414f, 16.2f, -5.838789f}, {0.09244724f, 0.902206f, -0.2417461f, 0.345017f}, -68.60135f};
+const CameraPose JawShot{{18.15f, 27.7f, -2.126f}, {0.09244724f, 0.902206f, -0.2417461f, 0.345017f}, -90};
 const CameraPose KeyShot{{14.95179f, 0, -16.19925f}, {-0.2128013f, 0.5498049f, -0.1473203f, -0.7941832f}, -45.00145f};
 constexpr Quaternion JawDropped{-0.1074743f, 0.8866966f, 0.2594661f, 0.3672818f};
 constexpr Quaternion RibsOpen{-0.3580438f, 0.326154f, 0.8643941f, 0.1350975f};

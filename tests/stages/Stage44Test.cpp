@@ -18,9 +18,9 @@ constexpr Quaternion RightHeavier{0.16043f, 0.9098438f, -0.06645237f, -0.3768696
 constexpr Quaternion SafeDoorOpened{-1.326238e-07f, 0.7348647f, 3.842953e-08f, 0.6782137f};
 constexpr Quaternion BoxTopOpened{0.2221631f, 0.7522518f, 0.5363494f, -0.3115929f};
 constexpr Quaternion BoxLidOpened{0.2011055f, 0.7860228f, 0.4855117f, -0.3255813f};
-constexpr CameraPose GlassShot{{-1.689553f, 0, -20.93857f}, {0.2588191f, 0, 0, 0.9659259f}, -45};
+constexpr CameraPose GlassShot{{-5.68955f, 0, -8.88321f}, {0.2588191f, 0, 0, 0.9659259f}, -83.4f};
 constexpr Vector3 GlassOnBook{0.0553f, 0.0155f, 0.0158f};
-constexpr CameraPose SafePose{{-7.660158f, 0, -0.07935534f}, {0.2373916f, 0.3848282f, -0.1031144f, 0.8859571f}, -20};
+constexpr CameraPose SafePose{{12.6442f, 0, 1.41907f}, {0.2373916f, 0.3848282f, -0.1031144f, 0.8859571f}, -58.4f};
 /// A weight's trip between the bench and a pan takes two seconds.
 constexpr float Trip = 2.1f;
 

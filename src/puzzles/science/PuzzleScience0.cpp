@@ -31,8 +31,7 @@ constexpr Quaternion MouseTargetRot{-0.1074743f, 0.8866966f, 0.2594661f, 0.36728
 constexpr float MouseRate = 2;
 constexpr float MouseSeconds = 1.5f;
 /// The skull, as the pose is reached.
-constexpr CameraPose MouseShot{
-    {21.86414f, 16.2f, -5.838789f}, {0.09244724f, 0.902206f, -0.2417461f, 0.345017f}, -68.60135f};
+constexpr CameraPose MouseShot{{18.15f, 27.7f, -2.126f}, {0.09244724f, 0.902206f, -0.2417461f, 0.345017f}, -90};
 
 /// The key in front of the lock of the locked drawer, and turned in it: in the drawer and in the world.
 constexpr Vector3 KeyBeforeLock{-0.0001f, -0.0361f, 0.2955f};

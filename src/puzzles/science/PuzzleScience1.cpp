@@ -17,7 +17,7 @@ constexpr float BoxLidRate = 3;
 /// The glass lying on the book, in the book and in the world; and the shot of it there.
 constexpr Vector3 GlassOnBookPos{0.0553f, 0.0155f, 0.0158f};
 constexpr Quaternion GlassOnBookRot{-0.05587813f, 0.98974f, 0.007412194f, -0.1312914f};
-constexpr CameraPose GlassShot{{-1.689553f, 0, -20.93857f}, {0.2588191f, 0, 0, 0.9659259f}, -45};
+constexpr CameraPose GlassShot{{-5.68955f, 0, -8.88321f}, {0.2588191f, 0, 0, 0.9659259f}, -83.4f};
 constexpr float GlassHideSeconds = 0.5f, GlassJumpSeconds = 1;
 constexpr float GlassEffectAgainSeconds = 1, GlassShowSeconds = 1.5f, GlassDoneSeconds = 2;
 
@@ -54,18 +54,17 @@ constexpr float BoxLidSpeed = 0.3f;
 constexpr Quaternion BoxTopOpenRot{0.2221631f, 0.7522518f, 0.5363494f, -0.3115929f};
 constexpr float BoxTopRate = 2, BoxTopAfterSeconds = 0.5f;
 
-constexpr Quaternion GlobeOpenRot{0.4693289f, 0.5288957f, 0.6323445f, -0.3164494f};
+constexpr Quaternion GlobeOpenRot{-0.1152696f, 0.5977494f, 0.7790009f, 0.1502221f};
 constexpr float GlobeRate = 3;
 
 /// A solve leaves its view after this long, and opens what it guards this long after that.
 constexpr float LeaveSeconds = 0.7f, OpenSeconds = 1.5f;
 
-constexpr CameraPose SafePose{{-7.660158f, 0, -0.07935534f}, {0.2373916f, 0.3848282f, -0.1031144f, 0.8859571f}, -20};
+constexpr CameraPose SafePose{{12.6442f, 0, 1.41907f}, {0.2373916f, 0.3848282f, -0.1031144f, 0.8859571f}, -58.4f};
 constexpr CameraPose MicroscopePose{
-    {3.28f, -0.39f, 19.00739f}, {0.2531612f, 0.2008748f, -0.05382435f, 0.9448078f}, -30};
-constexpr CameraPose BalancePose{
-    {8.949073f, 0, 3.546939f}, {0.2371594f, 0.3868167f, -0.1036472f, 0.8850907f}, -78.66312f};
-constexpr CameraPose BoxPose{{12.75693f, 0, 4.361414f}, {0.3528271f, 0.3577658f, -0.1481926f, 0.8517956f}, -46};
+    {12.8092f, -0.39f, 28.1862f}, {0.2531612f, 0.2008748f, -0.05382435f, 0.9448078f}, -68.3999f};
+constexpr CameraPose BalancePose{{29.3551f, 0, 4.93599f}, {0.2371594f, 0.3868167f, -0.1036472f, 0.8850907f}, -117.063f};
+constexpr CameraPose BoxPose{{22.4668f, 0, -3.39705f}, {0.3528271f, 0.3577658f, -0.1481926f, 0.8517956f}, -73.1528f};
 
 DigitRoller Roller(Object& part, Vector3 axis, float rate) {
     return DigitRoller{.Part = part, .Axis = axis, .Positions = 10, .Rate = rate};
