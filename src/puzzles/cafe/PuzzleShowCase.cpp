@@ -29,7 +29,9 @@ constexpr float DessertRate = 5;
 
 constexpr Vector3 PlateTargetPos{0.3763795f, 0.2087825f, -0.1026f};
 constexpr float PlateSpeed = 0.5f;
-constexpr float PlateSeconds = 3;
+/// Counted once the dish is all the way up: the apple under it has to be seen, and then reached behind the glass, by a
+/// finger, and three seconds from the tap left it barely two in sight.
+constexpr float PlateSeconds = 4;
 
 /// A tap opens a shut door only while the other one is shut, and shuts an open one; it sounds either way.
 void ToggleOneOfTwo(std::array<Slider, 2>& doors, const Object& hit) {
@@ -56,7 +58,10 @@ std::vector<Object*> PartsOf(std::array<Slider, Count>& sliders) {
 PuzzleShowCase::PuzzleShowCase(Object& room, int stage)
     : StageController(room, stage),
       ShowcaseBody(Part("ShowcaseBody")),
-      BackDoor(Parts<2>("ShowcaseBody/BackDoor", [](Object& part) { return Slider{part, Vector3{}, BackDoorSpeed}; })),
+      BackDoor(Parts<2>("ShowcaseBody/BackDoor",
+                        [](Object& part) {
+                            return Slider{part, Vector3{}, BackDoorSpeed};
+                        })),
       Lock(Part("ShowcaseBody/BackDoor0/Lock/Lock")),
       Open(Part("ShowcaseBody/BackDoor0/Lock/Open")),
       Button(Parts<ButtonCount>("ShowcaseBody/BackDoor0/Lock/",
@@ -69,8 +74,10 @@ PuzzleShowCase::PuzzleShowCase(Object& room, int stage)
       BackDoorPuzzle(
           *this,
           {.Pose = BackDoorView, .Entry = &BackDoor[0].Part, .Inner = PartsOf(Button), .EntryDelay = BackDoorDelay}),
-      FrontDoor(
-          Parts<2>("ShowcaseBody/FrontDoor", [](Object& part) { return Slider{part, Vector3{}, FrontDoorSpeed}; })),
+      FrontDoor(Parts<2>("ShowcaseBody/FrontDoor",
+                         [](Object& part) {
+                             return Slider{part, Vector3{}, FrontDoorSpeed};
+                         })),
       FrontDoorArrowOpen(Parts<2>("ShowcaseBody/FrontDoor", [](Object& door) { return &door.Child("ArrowOpen"); })),
       FrontDoorArrowShut(Parts<2>("ShowcaseBody/FrontDoor", [](Object& door) { return &door.Child("ArrowShut"); })),
       ScaleOBJ(Parts<DessertCount>("ShowcaseBody/ScaleOBJ/")),
@@ -81,7 +88,9 @@ PuzzleShowCase::PuzzleShowCase(Object& room, int stage)
       AnswerObject(*HiddenItem[2]),
       ScalePuzzle(*this, {.Pose = ScaleView, .Entry = &Scale}),
       MidPos(Part("ShowcaseBody/ScaleOBJ/MidPos").LocalPosition()),
-      Plate{.Motion = {Part("ShowcaseBody/Plate"), PlateTargetPos, PlateSpeed}, .Seconds = PlateSeconds} {
+      Plate{.Motion = {Part("ShowcaseBody/Plate"), PlateTargetPos, PlateSpeed},
+            .Seconds = PlateSeconds,
+            .FromArrival = true} {
     for (std::size_t i = 0; i < 2; ++i) {
         BackDoor[i].Target = BackDoorTargetPos[i];
         FrontDoor[i].Target = FrontDoorTargetPos[i];
