@@ -166,6 +166,22 @@ TEST_F(Stage21Scale, TheDisplayAddsEachLandingAndTakingOneOffCanSolveIt) {
     player.Find(2);
 }
 
+class Stage21Sets : public Stage21Room, public testing::WithParamInterface<std::string_view> {};
+
+// Both sets of three that weigh 185 solve it, whichever of them the flags lead a player to.
+TEST_P(Stage21Sets, EitherSetThatWeighsTheTargetSolvesIt) {
+    player.Tap("ShowcaseBody/Scale");
+    for (const char dessert : GetParam()) {
+        player.Tap("ShowcaseBody/ScaleOBJ/" + std::string(1, dessert));
+        player.Wait(1.2f);
+    }
+    EXPECT_TRUE(IsShown("Lollipop"));
+    player.WaitFor(CurrentState::Play);
+    player.Find(2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sets, Stage21Sets, testing::Values("415", "423"));
+
 TEST_F(Stage21Scale, ADessertTappedWithinASecondOfAnotherIsIgnored) {
     player.Tap("ShowcaseBody/Scale");
     player.Tap("ShowcaseBody/ScaleOBJ/4");
