@@ -58,10 +58,7 @@ std::vector<Object*> PartsOf(std::array<Slider, Count>& sliders) {
 PuzzleShowCase::PuzzleShowCase(Object& room, int stage)
     : StageController(room, stage),
       ShowcaseBody(Part("ShowcaseBody")),
-      BackDoor(Parts<2>("ShowcaseBody/BackDoor",
-                        [](Object& part) {
-                            return Slider{part, Vector3{}, BackDoorSpeed};
-                        })),
+      BackDoor(Parts<2>("ShowcaseBody/BackDoor", [](Object& part) { return Slider{part, Vector3{}, BackDoorSpeed}; })),
       Lock(Part("ShowcaseBody/BackDoor0/Lock/Lock")),
       Open(Part("ShowcaseBody/BackDoor0/Lock/Open")),
       Button(Parts<ButtonCount>("ShowcaseBody/BackDoor0/Lock/",
@@ -74,10 +71,8 @@ PuzzleShowCase::PuzzleShowCase(Object& room, int stage)
       BackDoorPuzzle(
           *this,
           {.Pose = BackDoorView, .Entry = &BackDoor[0].Part, .Inner = PartsOf(Button), .EntryDelay = BackDoorDelay}),
-      FrontDoor(Parts<2>("ShowcaseBody/FrontDoor",
-                         [](Object& part) {
-                             return Slider{part, Vector3{}, FrontDoorSpeed};
-                         })),
+      FrontDoor(
+          Parts<2>("ShowcaseBody/FrontDoor", [](Object& part) { return Slider{part, Vector3{}, FrontDoorSpeed}; })),
       FrontDoorArrowOpen(Parts<2>("ShowcaseBody/FrontDoor", [](Object& door) { return &door.Child("ArrowOpen"); })),
       FrontDoorArrowShut(Parts<2>("ShowcaseBody/FrontDoor", [](Object& door) { return &door.Child("ArrowShut"); })),
       ScaleOBJ(Parts<DessertCount>("ShowcaseBody/ScaleOBJ/")),
