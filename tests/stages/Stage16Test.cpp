@@ -355,14 +355,23 @@ TEST_F(Stage16Partition, ThePhoneAnswersFromInsideTheClocksView) {
     EXPECT_TRUE(player.Part("WallPhone/Screen").IsShown());
 }
 
-TEST_F(Stage16Partition, TheFrameTiltsOnItsNailAndBack) {
-    EXPECT_FALSE(player.CanReach(player.Item(1)));
+TEST_F(Stage16Partition, TheFrameTiltsOnItsNailAndTheEnvelopeItKnocksLooseStaysInSight) {
+    const Object& envelope = player.Item(1);
+    const float rest = envelope.LocalPosition().y;
+    EXPECT_FALSE(player.CanReach(envelope));
     player.Tap("PhotoFrame");
     player.Wait(2);
-    EXPECT_TRUE(player.CanReach(player.Item(1)));
+    EXPECT_TRUE(player.CanReach(envelope));
+    EXPECT_LT(envelope.LocalPosition().y, rest);
+    // Swung back, the frame no longer hides the corner that has slipped out below it.
     player.Tap("PhotoFrame");
     player.Wait(2);
-    EXPECT_FALSE(player.CanReach(player.Item(1)));
+    EXPECT_TRUE(player.CanReach(envelope));
+    // A restart puts it back behind the frame.
+    player.Restart();
+    player.Wait(2);
+    EXPECT_FLOAT_EQ(envelope.LocalPosition().y, rest);
+    EXPECT_FALSE(player.CanReach(envelope));
 }
 
 }  // namespace

@@ -258,6 +258,10 @@ TEST_F(Stage20Room, TheLowerDoorDoesNotShutOverADrawerThatIsOut) {
     player.Tap("RefrigeratorBody/Drawer0");
     player.Wait(1);
     player.Tap("LowerDoor");
+    // It swings part of the way, knocks on the drawer and swings back open.
+    player.Wait(0.3f);
+    EXPECT_GT(Angle(player.Part("LowerDoor").Rotation(), DoorOpenRot), 5);
+    EXPECT_FALSE(IsShut("LowerDoor"));
     player.Wait(2);
     EXPECT_TRUE(IsOpen("LowerDoor"));
     EXPECT_EQ(Count("fridge-door"), 2) << "it sounds also when it stays open";

@@ -166,6 +166,22 @@ TEST_F(Stage21Scale, TheDisplayAddsEachLandingAndTakingOneOffCanSolveIt) {
     player.Find(2);
 }
 
+class Stage21Sets : public Stage21Room, public testing::WithParamInterface<std::string_view> {};
+
+// Both sets of three that weigh 185 solve it, whichever of them the flags lead a player to.
+TEST_P(Stage21Sets, EitherSetThatWeighsTheTargetSolvesIt) {
+    player.Tap("ShowcaseBody/Scale");
+    for (const char dessert : GetParam()) {
+        player.Tap("ShowcaseBody/ScaleOBJ/" + std::string(1, dessert));
+        player.Wait(1.2f);
+    }
+    EXPECT_TRUE(IsShown("Lollipop"));
+    player.WaitFor(CurrentState::Play);
+    player.Find(2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sets, Stage21Sets, testing::Values("415", "423"));
+
 TEST_F(Stage21Scale, ADessertTappedWithinASecondOfAnotherIsIgnored) {
     player.Tap("ShowcaseBody/Scale");
     player.Tap("ShowcaseBody/ScaleOBJ/4");
@@ -265,7 +281,8 @@ TEST_F(Stage21Doors, TheGingerbreadTakesARayFromTheFrontAndBothCornersOnceItsDoo
 TEST_F(Stage21Doors, TheAppleTakesATapWhileTheDishIsUp) {
     OpenFrontDoor(player, 1);
     player.Tap("ShowcaseBody/Plate");
-    player.Wait(1);
+    // Late, as a finger that first has to find the apple behind the glass: well past three seconds from the tap.
+    player.Wait(3.8f);
     // From where the dish was tapped, nothing stands before the apple's middle any more.
     const Object* cover = Sight(*InputManager::instance->MainCamera, player.Item(4)).InFront(player.Rig());
     EXPECT_EQ(cover, nullptr) << cover->Path();
@@ -286,9 +303,9 @@ TEST_F(Stage21Doors, AFrontDoorOpensOnlyWhileTheOtherIsShutAndTheDishSinksBackAf
     player.Wait(2);
     // A second tap while it is up starts its time again.
     player.Tap("ShowcaseBody/Plate");
-    player.Wait(2);
+    player.Wait(3.8f);
     EXPECT_GT(plate.LocalPosition().z, down);
-    player.Wait(2);
+    player.Wait(1);
     EXPECT_FLOAT_EQ(plate.LocalPosition().z, down);
     EXPECT_EQ(Count("metal-clink"), 3);
 }

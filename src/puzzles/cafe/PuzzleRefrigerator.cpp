@@ -18,6 +18,10 @@ constexpr float DoorDelay = 0.5f;
 constexpr float RattleSeconds = 0.6f;
 constexpr float RattleDegrees = 14;
 constexpr float RattlesPerSecond = 5;
+/// A lower door tapped over a drawer that is out swings this share of the way shut, knocks on the drawer and swings
+/// back: the tap shows why the door stays open.
+constexpr float DoorKnockShare = 0.15f;
+constexpr float DoorKnockSeconds = 0.3f;
 
 /// Centre, top left, middle left, bottom middle, middle right, top right: the dots are numbered row by row.
 const std::string Answer = "403752";
@@ -89,6 +93,7 @@ PuzzleRefrigerator::PuzzleRefrigerator(Object& room, int stage)
 
 void PuzzleRefrigerator::Restore() {
     UpperDoor.IsOpen = LowerDoor.IsOpen = false;
+    DoorKnock = 0;
     SetTouchable(LowerDoor.Part, true);
     ClearStroke();
     for (Slider& drawer : Drawer) drawer.Set(false);
@@ -130,7 +135,11 @@ void PuzzleRefrigerator::OnTap(Object& hit) {
     }
     if (&hit == &LowerDoor.Part) {
         // It does not shut over a drawer that is out.
-        if (!LowerDoor.IsOpen || (!Drawer[0].IsOut && !Drawer[1].IsOut)) LowerDoor.IsOpen = !LowerDoor.IsOpen;
+        if (!LowerDoor.IsOpen || (!Drawer[0].IsOut && !Drawer[1].IsOut)) {
+            LowerDoor.IsOpen = !LowerDoor.IsOpen;
+        } else {
+            DoorKnock = DoorKnockSeconds;
+        }
         PlaySound(hit);
     }
     // A finger lifted anywhere on the board or the freezer ends the stroke; one that did not open the lock shows so.
@@ -195,7 +204,13 @@ void PuzzleRefrigerator::Animate() {
         Lock.SetLocalRotation(LockRestRot * Quaternion::Euler({0, 0, RattleDegrees * left * swing}));
     }
     UpperDoor.Step();
-    LowerDoor.Step();
+    if (DoorKnock > 0 && LowerDoor.IsOpen) {
+        DoorKnock = std::max(DoorKnock - FrameTime, 0.0f);
+        SwingTowards(LowerDoor.Part, Slerp(LowerDoor.Opened, LowerDoor.Shut, DoorKnockShare), 4 * DoorRate);
+    } else {
+        DoorKnock = 0;
+        LowerDoor.Step();
+    }
     for (Slider& drawer : Drawer) drawer.Step();
     // Outside the view a ring holds still, even in mid-turn.
     for (std::size_t i = 0; LockerPuzzle.IsOpen() && !LockAnim && i < RollerCount; ++i) {

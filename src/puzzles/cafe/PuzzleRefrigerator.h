@@ -54,6 +54,8 @@ private:
     std::string Check;
 
     std::array<Slider, 2> Drawer;
+    /// Seconds left of the lower door's knock on a drawer that is out.
+    float DoorKnock = 0;
 
     Slider RefrigeratorBackboard;
     Object& Locker;

@@ -29,7 +29,9 @@ constexpr float DessertRate = 5;
 
 constexpr Vector3 PlateTargetPos{0.3763795f, 0.2087825f, -0.1026f};
 constexpr float PlateSpeed = 0.5f;
-constexpr float PlateSeconds = 3;
+/// Counted once the dish is all the way up: the apple under it has to be seen, and then reached behind the glass, by a
+/// finger, and three seconds from the tap left it barely two in sight.
+constexpr float PlateSeconds = 4;
 
 /// A tap opens a shut door only while the other one is shut, and shuts an open one; it sounds either way.
 void ToggleOneOfTwo(std::array<Slider, 2>& doors, const Object& hit) {
@@ -81,7 +83,9 @@ PuzzleShowCase::PuzzleShowCase(Object& room, int stage)
       AnswerObject(*HiddenItem[2]),
       ScalePuzzle(*this, {.Pose = ScaleView, .Entry = &Scale}),
       MidPos(Part("ShowcaseBody/ScaleOBJ/MidPos").LocalPosition()),
-      Plate{.Motion = {Part("ShowcaseBody/Plate"), PlateTargetPos, PlateSpeed}, .Seconds = PlateSeconds} {
+      Plate{.Motion = {Part("ShowcaseBody/Plate"), PlateTargetPos, PlateSpeed},
+            .Seconds = PlateSeconds,
+            .FromArrival = true} {
     for (std::size_t i = 0; i < 2; ++i) {
         BackDoor[i].Target = BackDoorTargetPos[i];
         FrontDoor[i].Target = FrontDoorTargetPos[i];

@@ -1,6 +1,6 @@
 // The dessert showcase. Eight push buttons on the left back door unlock both back doors on object 3; six desserts put
 // onto the scale on top in the right weight show object 2; the front doors slide, and so do the back doors once they
-// are unlocked, one of each pair at a time; and the plate inside lifts for a while when it is tapped.
+// are unlocked, one of each pair at a time; and the plate inside lifts for a few seconds when it is tapped.
 #pragma once
 
 #include <array>

@@ -18,6 +18,9 @@ constexpr CameraPose ClockShot{{20, 0, -5}, {0.2391176f, 0.3696438f, -0.0990458f
 
 constexpr Quaternion PhotoFrameTiltedRot{0.1403413f, -0.3560212f, 0.3388133f, -0.8595108f};
 constexpr float PhotoFrameRate = 3;
+/// How far the envelope slips, straight down the cloth, and how fast.
+constexpr float EnvelopeSlip = 0.14f;
+constexpr float EnvelopeSpeed = 0.25f;
 
 /// Seconds of the phone's light on and off.
 constexpr float BlinkSeconds = 0.5f;
@@ -51,6 +54,9 @@ DigitRoller MakeWheel(Object& part) {
 PuzzleOffice3::PuzzleOffice3(Object& room, int stage)
     : StageController(room, stage),
       PhotoFrame{.Part = Part("PhotoFrame"), .Opened = PhotoFrameTiltedRot, .Rate = PhotoFrameRate},
+      Envelope{.Part = *HiddenItem[1],
+               .Target = HiddenItem[1]->LocalPosition() - Vector3{0, EnvelopeSlip, 0},
+               .Speed = EnvelopeSpeed},
       WallCalendar(Part("WallCalendar")),
       WallCalendarCard{.Part = *HiddenItem[4], .Target = CardOutPos, .Speed = CardSpeed},
       CalenderButton(Parts<WheelCount>("WallCalendar/", MakeWheel)),
@@ -67,6 +73,8 @@ void PuzzleOffice3::Restore() {
     ScreenOn = false;
     Screen.SetActive(false);
     PhotoFrame.IsOpen = false;
+    // A found envelope is parked elsewhere; one still to find waits behind the frame again.
+    if (!GetHiddenItem[1]) Envelope.Set(false);
 
     const bool clockOpen = GetHiddenItem[3];
     WallClockPuzzle.SetCleared(clockOpen);
@@ -105,6 +113,8 @@ void PuzzleOffice3::Animate() {
     BlinkTime = std::fmod(BlinkTime + FrameTime, 2 * BlinkSeconds);
     MessageLight.SetActive(ScreenOn || BlinkTime < BlinkSeconds);
     PhotoFrame.Step();
+    if (PhotoFrame.IsOpen) Envelope.IsOut = true;
+    if (!IsFound(1)) Envelope.Step();
     for (DigitRoller& wheel : CalenderButton) wheel.Step();
     // A found card stays where it was parked.
     if (CalendarPuzzle.IsCleared() && !IsFound(4)) WallCalendarCard.Step();

@@ -1,6 +1,6 @@
 // The partition. A phone hung on it shows the time, at which the wall clock's hands are set to swing its face open on
 // object 3. On the far side, eight wheels of an electronic calendar set to the right date push a card, object 4, out of
-// its top. A picture frame tilts on its nail, baring object 1.
+// its top. A picture frame tilts on its nail, baring object 1 and knocking it loose.
 #pragma once
 
 #include "core/StageController.h"
@@ -34,6 +34,9 @@ private:
 
     /// Open while it is tilted (PhotoFrameClick).
     Hinge PhotoFrame;
+    /// The envelope behind the frame. The first tilt knocks it loose, and it slips down until its corner shows below
+    /// the frame, so that it is seen the moment it is bared and stays in sight when the frame swings back.
+    Slider Envelope;
 
     Object& WallCalendar;
     /// Out once the calendar is solved, up to its find.
