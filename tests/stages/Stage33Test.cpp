@@ -73,9 +73,14 @@ protected:
 
 TEST_F(Stage33Vending, TheBinGivesUpOnePieceATapAndTheYoYoOnTheFifth) {
     const float rest = player.Item(YoYoSlot).LocalPosition().y;
+    const Quaternion upright = player.Part(Bin).LocalRotation();
     for (int piece = 0; piece < 4; ++piece) {
         player.Tap(Bin);
+        // Each tap rocks the bin, and it stands still again before the next.
+        player.Wait(0.1f);
+        EXPECT_GT(Angle(player.Part(Bin).LocalRotation(), upright), 1) << "tap " << piece;
         player.Wait(0.5f);
+        EXPECT_EQ(player.Part(Bin).LocalRotation(), upright) << "tap " << piece;
         for (int other = 0; other < 4; ++other) {
             EXPECT_EQ(Shows(Bin + "/" + std::to_string(other)), other > piece) << "after tap " << piece;
         }
@@ -90,6 +95,17 @@ TEST_F(Stage33Vending, TheBinGivesUpOnePieceATapAndTheYoYoOnTheFifth) {
     player.Tap(Bin);
     EXPECT_THAT(player.Sounds, IsEmpty());
     player.Find(YoYoSlot);
+}
+
+TEST_F(Stage33Vending, TheNoteStaysOutOnceATapHasBroughtItOut) {
+    const Vector3 under = player.Part(Note).LocalPosition();
+    player.Tap(Note);
+    player.Wait(2);
+    const Vector3 out = player.Part(Note).LocalPosition();
+    ASSERT_GT(glm::distance(out, under), 0.1f);
+    player.Tap(Note);
+    player.Wait(2);
+    EXPECT_EQ(player.Part(Note).LocalPosition(), out);
 }
 
 TEST_F(Stage33Vending, TheCoinTakesATapOnlyOnceItsFlapIsOpenAndThenLightsTheMilksButton) {
@@ -118,17 +134,18 @@ TEST_F(Stage33Vending, ADrinkDropsOnlyWhileTheDropDoorIsShutAndOnlyOnce) {
     player.Tap(DropDoor);
     player.Tap(LemonadeButton);
     EXPECT_FALSE(player.Item(LemonadeSlot).IsActive());
-    player.Wait(2);
+    player.Wait(3.5f);
     player.Tap(LemonadeButton);
     EXPECT_TRUE(player.Item(LemonadeSlot).IsActive());
     EXPECT_TRUE(Shows("VendingMachines/Vanding_Button01_Sold"));
     EXPECT_THAT(player.Sounds, Contains("vend-thunk"));
     EXPECT_FALSE(player.CanReach(player.Item(LemonadeSlot)));
-    OpenTheDropDoor(player, LemonadeSlot);
+    OpenTheDropDoor(player);
     player.Find(LemonadeSlot);
 }
 
 TEST_F(Stage33Vending, ADropLandsInSightOfWhoeverOpensTheDoorAndLeavesTheShelf) {
+    const Quaternion shutDropDoor = player.Part(DropDoor).LocalRotation();
     struct Drink {
         std::string Button, Shelf;
         int Slot;
@@ -147,13 +164,12 @@ TEST_F(Stage33Vending, ADropLandsInSightOfWhoeverOpensTheDoorAndLeavesTheShelf) 
         if (drink.Slot == MilkSlot) {
             EXPECT_TRUE(SpotFromHere(player.Item(drink.Slot)));
         }
-        // Left in the tray, the drink stays in sight behind the shut door, and a tap on it opens the door again.
-        player.Wait(2);
-        EXPECT_TRUE(player.Item(drink.Slot).IsActive());
-        EXPECT_EQ(HitAtMiddleOf(player.Item(drink.Slot)), &player.Part(DropDoor));
-        TapFromHere(DropDoor);
-        EXPECT_THAT(player.Sounds, Contains("drop-door"));
-        player.Wait(2);
+        // However long the drink is left in the tray, the door stays open on it; once it is taken, the door shuts.
+        player.Wait(8);
+        EXPECT_EQ(HitAtMiddleOf(player.Item(drink.Slot)), &player.Item(drink.Slot));
+        player.Find(drink.Slot);
+        player.Wait(5);
+        EXPECT_LT(Angle(player.Part(DropDoor).LocalRotation(), shutDropDoor), 1);
     }
     player.Restart();
     EXPECT_TRUE(Shows("VendingMachines/Vanding_Shelf01"));

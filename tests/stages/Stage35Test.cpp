@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "core/InputManager.h"
 #include "engine/physics/Collider.h"
 #include "walkthroughs/Stage35.h"
 
@@ -104,6 +105,37 @@ TEST_F(Stage35ClawMachine, EveryPrizeAtTheDropPointCanBeLetOutAndEachBringsTheCo
     player.Wait(3);
     EXPECT_TRUE(HasArrived(0, 0));
     EXPECT_EQ(player.Part(Prize(0)).LocalScale(), Vector3(2));
+}
+
+TEST_F(Stage35ClawMachine, AWonCapsuleInTheChuteTakesTheTapWhereItIsSeenThoughTheCoinStandsInFront) {
+    PlayFor(player, YellowCapsule.first, YellowCapsule.second);
+    player.Wait(1);
+    ASSERT_TRUE(CoinIsAt(InSlot));
+    // Looked at from in front and above, past either side of the coin and over it: wherever the shell shows beside
+    // the coin, the ray meets the shell.
+    const Vector3 shell = player.Part(Prize(0)).Position();
+    const Vector3 pastTheCoin = player.Part(Coin).Position() - shell;
+    const Vector3 up{0, 1, 0};
+    const Vector3 across = glm::normalize(glm::cross(pastTheCoin, up));
+    for (const auto& [aside, above] : {std::pair{25.0f, 0.0f}, {-25.0f, 0.0f}, {0.0f, 25.0f}}) {
+        const Vector3 towards = Quaternion::AngleAxis(above, across) * (Quaternion::AngleAxis(aside, up) * pastTheCoin);
+        const Vector3 eye = shell + towards * 20.0f;
+        const std::optional<RaycastHit> hit = Raycast(player.GetScene(), {eye, glm::normalize(shell - eye)});
+        ASSERT_TRUE(hit) << aside << ", " << above;
+        EXPECT_EQ(hit->Target, &player.Part(Prize(0))) << aside << ", " << above << ": " << hit->Target->Name();
+    }
+}
+
+TEST_F(Stage35ClawMachine, AHeldArrowSinksIntoThePadUntilTheFingerLifts) {
+    StartCrane(player);
+    const float rest = Local(CraneButton(Left)).y;
+    player.TouchDown(player.Aim(CraneButton(Left)));
+    player.Hold(0.5f);
+    EXPECT_LT(Local(CraneButton(Left)).y, rest - 0.01f);
+    EXPECT_EQ(Local(CraneButton(Right)).y, rest) << "only the arrow under the finger";
+    player.Lift();
+    player.Wait(0.5f);
+    EXPECT_EQ(Local(CraneButton(Left)).y, rest);
 }
 
 TEST_F(Stage35ClawMachine, AGrabCutShortByLeavingStartsOverWithADescent) {

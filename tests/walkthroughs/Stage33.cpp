@@ -9,11 +9,11 @@ using namespace Stage33;
 
 const AddWalkthrough VendingMachine({
     .Stage = 33,
-    .Steps = {{0, [](Player& player) { BuyAndOpen(player, LemonadeButton, 0); }},
+    .Steps = {{0, [](Player& player) { BuyAndOpen(player, LemonadeButton); }},
               {1,
                [](Player& player) {
                    PayWithTheCoin(player);
-                   BuyAndOpen(player, MilkButton, 1);
+                   BuyAndOpen(player, MilkButton);
                }},
               {2, EmptyTheBin},
               {3, MendThePicture},

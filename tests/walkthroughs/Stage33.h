@@ -30,28 +30,17 @@ inline std::string Key(int key) {
 inline const std::array<std::string, 4> Digits{"111101111101111", "111100111001111", "111101101101111",
                                                "111001111001111"};
 
-/// Opens the drop door on a drink that has dropped. The door shuts again after a second and a half, so a person who has
-/// to look for the drink first opens the door once more from where it is best seen.
-inline void OpenTheDropDoor(Player& player, int slot) {
-    player.Tap(DropDoor);
-    player.Wait(0.3f);
-    bool seen = true;
-    try {
-        player.Aim(player.Item(slot));
-    } catch (const PlayerError&) {
-        seen = false;
-    }
-    if (seen) return;
-    player.Wait(1.6f);
+/// Opens the drop door on a drink that has dropped; the door stays open until the drink is taken.
+inline void OpenTheDropDoor(Player& player) {
     player.Tap(DropDoor);
     player.Wait(0.3f);
 }
 
 /// Buys a drink and opens the drop door on it.
-inline void BuyAndOpen(Player& player, const std::string& button, int slot) {
+inline void BuyAndOpen(Player& player, const std::string& button) {
     player.Tap(button);
     player.Wait(0.2f);
-    OpenTheDropDoor(player, slot);
+    OpenTheDropDoor(player);
 }
 
 /// Opens the coin return's flap, puts the coin into the slot and waits until the milk's button lights.

@@ -1,6 +1,7 @@
 #include "puzzles/arcade/Puzzle10Vending.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/render/Model.h"
 #include "puzzles/mechanisms/Part.h"
@@ -13,6 +14,8 @@ constexpr int TrashCount = 5;
 
 /// Each piece of trash, and then object 2, rises this far out of the bin and this fast.
 constexpr float TrashLift = 0.3f, TrashSpeed = 1;
+/// How long a tapped bin rocks, how far at first, and how fast it swings to and fro (radians a second).
+constexpr float ShakeSeconds = 0.5f, ShakeDegrees = 7, ShakeRate = 30;
 
 constexpr float TurnRate = 5;
 /// The coin flap turned down, in the world.
@@ -25,7 +28,8 @@ constexpr float CoinSpeed = 0.5f;
 constexpr CameraPose CoinShot{{-2.503326f, 0, -3.378763f}, {0.2588191f, 0, 0, 0.9659259f}, -100};
 
 constexpr Quaternion DropDoorTarget{0.1913417f, -0.8001031f, 0.4619399f, 0.3314135f};
-constexpr float DropDoorSeconds = 1.5f;
+/// With nothing behind it, the drop door shuts by itself after this long.
+constexpr float DropDoorSeconds = 3;
 
 /// The service door swung open, in the world.
 constexpr Quaternion ServiceDoorTarget{4.470348e-8f, -0.624972f, 6.705523e-8f, 0.7806472f};
@@ -121,6 +125,8 @@ void Puzzle10Vending::Restore() {
     GetHiddenItem = {};
 
     Vending_TrashBinTouch = 0;
+    BinShake = 0;
+    Vending_TrashBin.SetLocalRotation(BinRest);
     for (Slider& trash : Vending_TrashObject) {
         if (&trash.Part == HiddenItem[TrashSlot] && IsFound(TrashSlot)) continue;
         trash.Set(false);
@@ -165,7 +171,11 @@ void Puzzle10Vending::Restore() {
 }
 
 void Puzzle10Vending::OnTap(Object& hit) {
-    Vending_HintPaper04.ToggleIfHit(hit);
+    // The note comes out at a tap and stays out, to be read at leisure.
+    if (&hit == &Vending_HintPaper04.Part && !Vending_HintPaper04.IsOut) {
+        Vending_HintPaper04.IsOut = true;
+        PlaySound(hit);
+    }
     TapTrash(hit);
 
     if (&hit == &Vanding_CoinDoor.Part && !ClickCoinDoor) {
@@ -187,6 +197,7 @@ void Puzzle10Vending::TapTrash(const Object& hit) {
     if (&hit != &Vending_TrashBin || Vending_TrashBinTouch >= TrashCount) return;
     PlaySound(Vending_TrashObject[static_cast<std::size_t>(Vending_TrashBinTouch)].Part);
     ++Vending_TrashBinTouch;
+    BinShake = ShakeSeconds;
 }
 
 void Puzzle10Vending::TapDrinks(const Object& hit) {
@@ -305,6 +316,11 @@ void Puzzle10Vending::Animate() {
 }
 
 void Puzzle10Vending::StepTrash() {
+    if (BinShake > 0) {
+        BinShake = std::max(0.0f, BinShake - FrameTime);
+        const float tilt = ShakeDegrees * BinShake / ShakeSeconds * std::sin(ShakeRate * BinShake);
+        Vending_TrashBin.SetLocalRotation(BinRest * Quaternion::AngleAxis(tilt, {0, 0, 1}));
+    }
     for (int index = 0; index < Vending_TrashBinTouch; ++index) {
         Slider& trash = Vending_TrashObject[static_cast<std::size_t>(index)];
         if (!trash.Part.IsActive() || (&trash.Part == HiddenItem[TrashSlot] && IsFound(TrashSlot))) continue;
@@ -316,6 +332,10 @@ void Puzzle10Vending::StepTrash() {
 void Puzzle10Vending::StepDropDoor() {
     Vanding_CanDropDoor.Step();
     if (!DropDoorOpen) return;
+    // A drink behind the open door keeps it open until it is taken.
+    for (int drink = 0; drink < 2; ++drink) {
+        if (DropDoorCan[drink]->IsActive() && !IsFound(drink)) return;
+    }
     DoorCloseTime += FrameTime;
     if (DoorCloseTime <= DropDoorSeconds) return;
     DoorCloseTime = 0;

@@ -52,6 +52,9 @@ private:
     std::array<Slider, 5> Vending_TrashObject;
     /// Taps on the bin so far, from 0 to 5.
     int Vending_TrashBinTouch = 0;
+    /// Every tap rocks the bin for a moment, so that even one that only stirs the rubbish shows.
+    Quaternion BinRest = Vending_TrashBin.LocalRotation();
+    float BinShake = 0;
 
     // The coin in the return under its flap, which goes into the slot.
     Object& VendingMachines;

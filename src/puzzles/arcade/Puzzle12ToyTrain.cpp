@@ -20,6 +20,11 @@ Puzzle12ToyTrain::Puzzle12ToyTrain(Object& room, int stage)
       DoorLock{.Part = Part("ToyCraneMachine/Door3/DoorLock"), .Opened = LatchOpenRot, .Rate = LatchRate},
       Money{.Part = Part("ToyCraneMachine/Money"), .Target = MoneyTargetPos, .Speed = MoneySpeed},
       CraneButton(Parts<5>("ToyCraneMachine/CraneButton")),
+      ArrowKey(Parts<4>("ToyCraneMachine/CraneButton",
+                        [](Object& key) {
+                            const float rest = key.LocalPosition().y;
+                            return Slider::Along(key, 1, rest, rest - ArrowPressDepth, ButtonSpeed);
+                        })),
       Cranehorizintal(Part("ToyCraneMachine/CraneVirtical/Cranehorizintal")),
       CranehorizintalGear(Cranehorizintal.Child("Gear")),
       CraneCrab(Cranehorizintal.Child("CraneCrab")),
@@ -160,6 +165,10 @@ void Puzzle12ToyTrain::Animate() {
         Cranehorizintal.Get<SoundClip>().SoundLoopOn();
     }
 
+    for (int button = 0; button < GrabButton; ++button) {
+        ArrowKey[button].IsOut = CraneButtonClick[button];
+        ArrowKey[button].Step();
+    }
     MoveDoors();
     MovePrizes();
     OpenCapsules();

@@ -89,6 +89,8 @@ private:
     // The crane: steering buttons 0 to 3 (up, down, right, left), and 4 the grab.
     std::array<Object*, 5> CraneButton;
     std::array<bool, 5> CraneButtonClick{};
+    /// Each arrow sinks into the pad while it is held, so that the finger sees it taken.
+    std::array<Slider, 4> ArrowKey;
     const Object* NowClickButton = nullptr;
     bool CranMoved = false;
     bool CraneStart = false;

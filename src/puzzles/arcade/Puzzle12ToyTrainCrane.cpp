@@ -26,6 +26,7 @@ void Puzzle12ToyTrain::RestoreCrane() {
     CraneCrabBodyMoveDelay = 0;
     ReleaseSteering();
     CraneButtonClick = {};
+    for (Slider& key : ArrowKey) key.Set(false);
     CraneStart = MoneyIn = false;
     Cranehorizintal.Get<SoundClip>().SoundLoopOff();
     Trane.Clear();

@@ -18,8 +18,8 @@ constexpr std::array<float, Puzzle13ElectronicGameMachine::FigureCount> VillainS
 /// The board lifted, and a latch turned up, in the world.
 constexpr Quaternion PacGamePadTargetRot{-0.1487129f, -0.8512666f, -0.3590248f, 0.3526061f};
 constexpr Quaternion PacGamePadLockTarget{-0.2805187f, -0.6284188f, -0.6772321f, 0.2602995f};
-/// The back door swung open, in the world.
-constexpr Quaternion PacGamePuzzleDoorTargetRot{0.544322f, -0.4513462f, -0.451346f, -0.5443226f};
+/// The back door swung wide open, out past the machine's side, so that it shows from the front too; in the world.
+constexpr Quaternion PacGamePuzzleDoorTargetRot{0.6272111f, -0.3265057f, -0.3265054f, -0.6272118f};
 constexpr float SwingRate = 3;
 /// How deep a pressed button sinks into its rim, in the board's units, and how fast; it stays down for a moment and
 /// glows on a while after it has come back up.
