@@ -189,6 +189,36 @@ TEST_F(Stage32Car, TheRackRefusesMovesOffTheGridOrOntoAnotherPiece) {
     EXPECT_EQ(Local(Carrier(9)), start + Vector3(0, Cell, 0));
 }
 
+// A finger on a piece drawn on past its end, into the free cell, quickly or slowly: the piece follows one cell, as a tap
+// on that end moves it, whether or not the finger comes up on a handle.
+TEST_F(Stage32Car, APieceDrawnAlongByTheFingerMovesThatWay) {
+    EnterRack();
+    struct Case {
+        int Carrier;
+        bool Up;
+        int Steps;
+        Vector3 Moved;
+    };
+    for (const Case& test : {Case{4, true, 1, {0, -Cell, 0}}, Case{4, true, 30, {0, -Cell, 0}},
+                             Case{5, false, 1, {-Cell, 0, 0}}}) {
+        SCOPED_TRACE(test.Steps);
+        player.LeaveView();
+        EnterRack();
+        const Vector3 start = Local(Carrier(test.Carrier));
+        const Vector2 from = player.Aim(Handle(test.Carrier, test.Up));
+        const Vector2 other = player.Aim(Handle(test.Carrier, !test.Up));
+        // Both pieces are two cells long: their handles stand a cell apart.
+        const Vector2 cell = from - other;
+        player.Sounds.clear();
+        player.TouchDown(from);
+        player.MoveTo(from + cell, test.Steps);
+        player.Lift();
+        player.Wait(1);
+        EXPECT_EQ(Local(Carrier(test.Carrier)), start + test.Moved);
+        EXPECT_THAT(player.Sounds, Contains("luggage-slide"));
+    }
+}
+
 TEST_F(Stage32Car, AHandleWaitsForTheMovingPieceAndLeavingPutsTheRackBackAtOnce) {
     EnterRack();
     const std::vector<Vector3> start = Layout();
