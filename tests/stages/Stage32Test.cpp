@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "core/HiddenObject.h"
+#include "core/InputManager.h"
 #include "engine/physics/Collider.h"
+#include "engine/scene/Camera.h"
 #include "walkthroughs/Stage32.h"
 
 namespace Pellmire {
@@ -161,6 +163,29 @@ TEST_F(Stage32Car, TheKeysShotWaitsWhileThePlayerIsOnTheRack) {
     player.Tap(Door(1));
     player.Wait(1);
     EXPECT_TRUE(IsOpen(player, 1));
+}
+
+// The plan is small from anywhere the player can stand; its board opens a view in which it spans most of the screen.
+TEST_F(Stage32Car, TheBoardBehindTheCrateOpensAViewThatTheWholePlanFills) {
+    const std::string board = "Trip_Car/Trip_Crate/PlanBoard";
+    player.Tap(board);
+    player.WaitForRest();
+    ASSERT_EQ(player.State(), CurrentState::InPuzzle);
+    const Camera& camera = *InputManager::instance->MainCamera;
+    const Screen& screen = player.GetScene().GetScreen();
+    const Object& plan = player.Part(board);
+    const Bounds box = plan.Get<Collider>().Shape->Box();
+    Bounds seen;
+    for (int corner = 0; corner < 8; ++corner) {
+        seen.Add(camera.WorldToScreenPoint(TransformPoint(plan.WorldMatrix(), box.Corner(corner))));
+    }
+    EXPECT_GT(seen.Min.x, 0);
+    EXPECT_LT(seen.Max.x, static_cast<float>(screen.Width));
+    EXPECT_GT(seen.Max.x - seen.Min.x, 0.75f * static_cast<float>(screen.Width));
+    EXPECT_GT(seen.Min.y, 0);
+    EXPECT_LT(seen.Max.y, static_cast<float>(screen.Height));
+    player.LeaveView();
+    EXPECT_EQ(player.State(), CurrentState::Play);
 }
 
 TEST_F(Stage32Car, TheRackRefusesMovesOffTheGridOrOntoAnotherPiece) {

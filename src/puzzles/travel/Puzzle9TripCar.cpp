@@ -45,6 +45,8 @@ constexpr float OpenSwingDegrees = 55, OpenSwingSeconds = 2.4f, OpenSwingsPerSec
 
 /// The rack seen from straight above, its front at the top.
 constexpr CameraPose RackPose{{3, 0, 3}, {-0.2705979f, 0.6532816f, -0.6532816f, -0.2705979f}, -204};
+/// The board behind the crate, its plan filling the screen's width.
+constexpr CameraPose PlanPose{{-38.855f, -2.2f, -4.914f}, {0, 0.3826835f, 0, 0.9238796f}, -62};
 /// One cell of the rack, in the rack's frame; pieces run along x by columns and along y by rows.
 constexpr float CellSize = 0.315f;
 constexpr float CarrierSpeed = 1;
@@ -100,7 +102,8 @@ Puzzle9TripCar::Puzzle9TripCar(Object& room, int stage)
       CarrierUp(ChildOfEach(Carrier, "+")),
       CarrierDown(ChildOfEach(Carrier, "-")),
       Grid(CarPark::Start()),
-      Rack(*this, {.Pose = RackPose, .Entry = &Trip_CarPuzzle, .Inner = Handles()}) {
+      Rack(*this, {.Pose = RackPose, .Entry = &Trip_CarPuzzle, .Inner = Handles()}),
+      Plan(*this, {.Pose = PlanPose, .Entry = &Trip_Crate.Child("PlanBoard")}) {
     for (int carrier = 0; carrier < CarPark::Pieces; ++carrier) {
         CarrierOriginPos[carrier] = Carrier[carrier]->LocalPosition();
     }
@@ -180,6 +183,7 @@ void Puzzle9TripCar::OnTap(Object& hit) {
         PlaySound(hit);
     }
     TapCarPark(hit);
+    Plan.EnterIfHit(hit);
 }
 
 void Puzzle9TripCar::RattleIfHit(const Object& hit) {
@@ -264,6 +268,7 @@ void Puzzle9TripCar::MoveCarrier(int carrier, bool up) {
 void Puzzle9TripCar::PuzzleOut() {
     // An unsolved rack is put back as it was, at once, even in the middle of a slide.
     if (Rack.Leave() && !Rack.IsCleared()) ResetPositionOnCarrier();
+    Plan.Leave();
 }
 
 void Puzzle9TripCar::Animate() {

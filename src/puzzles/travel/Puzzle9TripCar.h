@@ -88,6 +88,8 @@ private:
     /// The finger was drawn along its piece: lifting it taps nothing on the rack.
     bool DragMoved = false;
     PuzzleView Rack;
+    /// Square on to the board with the plan behind the crate, near enough to read every door.
+    PuzzleView Plan;
 };
 
 }  // namespace Pellmire
