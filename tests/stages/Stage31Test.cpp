@@ -2,9 +2,9 @@
 
 #include "core/HiddenObject.h"
 #include "core/InputManager.h"
-#include "engine/scene/Camera.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Model.h"
+#include "engine/scene/Camera.h"
 #include "support/Sight.h"
 #include "walkthroughs/Stage31.h"
 

@@ -214,8 +214,8 @@ TEST_F(Stage32Car, TheRackRefusesMovesOffTheGridOrOntoAnotherPiece) {
     EXPECT_EQ(Local(Carrier(9)), start + Vector3(0, Cell, 0));
 }
 
-// A finger on a piece drawn on past its end, into the free cell, quickly or slowly: the piece follows one cell, as a tap
-// on that end moves it, whether or not the finger comes up on a handle.
+// A finger on a piece drawn on past its end, into the free cell, quickly or slowly: the piece follows one cell, as a
+// tap on that end moves it, whether or not the finger comes up on a handle.
 TEST_F(Stage32Car, APieceDrawnAlongByTheFingerMovesThatWay) {
     EnterRack();
     struct Case {
@@ -224,8 +224,8 @@ TEST_F(Stage32Car, APieceDrawnAlongByTheFingerMovesThatWay) {
         int Steps;
         Vector3 Moved;
     };
-    for (const Case& test : {Case{4, true, 1, {0, -Cell, 0}}, Case{4, true, 30, {0, -Cell, 0}},
-                             Case{5, false, 1, {-Cell, 0, 0}}}) {
+    for (const Case& test :
+         {Case{4, true, 1, {0, -Cell, 0}}, Case{4, true, 30, {0, -Cell, 0}}, Case{5, false, 1, {-Cell, 0, 0}}}) {
         SCOPED_TRACE(test.Steps);
         player.LeaveView();
         EnterRack();
