@@ -178,9 +178,9 @@ TEST_F(Stage29Cameras, TheMoonIsTakenOnlyThroughTheViewfinderAndOnlyTheExitLeave
 }
 
 TEST_F(Stage29Cameras, RingsSolvedThroughTheViewfinderShowTheLensOnceThePlayerIsBackOut) {
-    TurnRings(player, {6, 9, 0, 4});
+    TurnRings(player, {6, 8, 1, 4});
     LookThrough(player);
-    player.Tap(Ring(2));
+    player.Tap(Ring(1));
     player.Wait(2);
     // The shot waits, and the view keeps its exit.
     EXPECT_EQ(player.State(), CurrentState::InPuzzle);

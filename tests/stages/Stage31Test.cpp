@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "core/HiddenObject.h"
+#include "core/InputManager.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Model.h"
+#include "engine/scene/Camera.h"
+#include "support/Sight.h"
 #include "walkthroughs/Stage31.h"
 
 namespace Pellmire {
@@ -194,7 +197,7 @@ TEST_F(Stage31Open, WhatALiftedRowUncoversTakesTapsForAsLongAsItIsUp) {
         for (const std::string& part : test.Row) player.Tap(part);
         ASSERT_FALSE(ItemTakesTaps(test.Slot)) << "the tap itself uncovers nothing yet";
         float first = -1, until = -1, time = 0;
-        while (time < 3) {
+        while (time < 5) {
             player.Step();
             time += FrameTime;
             // How far up the pail or cup is, as a share of its travel: a third of the way it is clear of the object.
@@ -203,19 +206,38 @@ TEST_F(Stage31Open, WhatALiftedRowUncoversTakesTapsForAsLongAsItIsUp) {
                 if (first < 0) first = time;
                 until = time;
                 ASSERT_GT(up, 0.3f) << "it takes taps under the cup at " << time;
-                // A lifted cup hovers over it: a tap from above must not stop there. The pail takes taps again from the
-                // moment its time ends, to be lifted again as it sinks.
-                if (test.Slot != CrabSlot) {
-                    ASSERT_FALSE(AnyOfItTakesTaps(last)) << "the lifted cup keeps taps from it at " << time;
-                }
+                // A lifted pail or cup hovers over it, and a tap aimed at it from above must not stop there.
+                ASSERT_FALSE(AnyOfItTakesTaps(last)) << "the lifted cup keeps taps from it at " << time;
             } else if (first >= 0) {
                 ASSERT_LT(up, 0.35f) << "it is in plain sight but takes no taps at " << time;
             }
         }
         EXPECT_LT(first, 0.1f);
-        EXPECT_GT(until, 1.55f);
+        EXPECT_GT(until, 3);
         EXPECT_EQ(Local(last), rest);
         EXPECT_FALSE(ItemTakesTaps(test.Slot));
+    }
+}
+
+// A finger that has found the uncovered object a while after the lift: the tap lands where it is drawn on the screen,
+// and takes it rather than lifting its pail or cup again.
+TEST_F(Stage31Open, ATapOnWhatIsUncoveredTakesItTwoSecondsAfterTheLift) {
+    struct Case {
+        std::vector<std::string> Row;
+        int Slot;
+    };
+    for (const Case& test : {Case{{Pail(3)}, CrabSlot}, Case{{RedCup(0), RedCup(1), RedCup(2)}, WatchSlot},
+                             Case{{BlueCup(0), BlueCup(1)}, ShellSlot}}) {
+        SCOPED_TRACE(test.Slot);
+        for (const std::string& part : test.Row) player.Tap(part);
+        player.Wait(2);
+        player.Sounds.clear();
+        const Camera& camera = *InputManager::instance->MainCamera;
+        const Vector3 middle = Sight(camera, player.Item(test.Slot)).Centre();
+        player.TapAt(Vector2(camera.WorldToScreenPoint(middle)));
+        player.Wait(1);
+        EXPECT_EQ(player.Score()[test.Slot], '1');
+        EXPECT_TRUE(player.Sounds.empty() || player.Sounds.front() != "pail-lift");
     }
 }
 

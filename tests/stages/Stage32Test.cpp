@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "core/HiddenObject.h"
+#include "core/InputManager.h"
 #include "engine/physics/Collider.h"
+#include "engine/scene/Camera.h"
 #include "walkthroughs/Stage32.h"
 
 namespace Pellmire {
@@ -163,6 +165,29 @@ TEST_F(Stage32Car, TheKeysShotWaitsWhileThePlayerIsOnTheRack) {
     EXPECT_TRUE(IsOpen(player, 1));
 }
 
+// The plan is small from anywhere the player can stand; its board opens a view in which it spans most of the screen.
+TEST_F(Stage32Car, TheBoardBehindTheCrateOpensAViewThatTheWholePlanFills) {
+    const std::string board = "Trip_Car/Trip_Crate/PlanBoard";
+    player.Tap(board);
+    player.WaitForRest();
+    ASSERT_EQ(player.State(), CurrentState::InPuzzle);
+    const Camera& camera = *InputManager::instance->MainCamera;
+    const Screen& screen = player.GetScene().GetScreen();
+    const Object& plan = player.Part(board);
+    const Bounds box = plan.Get<Collider>().Shape->Box();
+    Bounds seen;
+    for (int corner = 0; corner < 8; ++corner) {
+        seen.Add(camera.WorldToScreenPoint(TransformPoint(plan.WorldMatrix(), box.Corner(corner))));
+    }
+    EXPECT_GT(seen.Min.x, 0);
+    EXPECT_LT(seen.Max.x, static_cast<float>(screen.Width));
+    EXPECT_GT(seen.Max.x - seen.Min.x, 0.75f * static_cast<float>(screen.Width));
+    EXPECT_GT(seen.Min.y, 0);
+    EXPECT_LT(seen.Max.y, static_cast<float>(screen.Height));
+    player.LeaveView();
+    EXPECT_EQ(player.State(), CurrentState::Play);
+}
+
 TEST_F(Stage32Car, TheRackRefusesMovesOffTheGridOrOntoAnotherPiece) {
     EnterRack();
     struct Case {
@@ -187,6 +212,36 @@ TEST_F(Stage32Car, TheRackRefusesMovesOffTheGridOrOntoAnotherPiece) {
     EXPECT_THAT(player.Sounds, Contains("luggage-slide"));
     player.Wait(0.5f);
     EXPECT_EQ(Local(Carrier(9)), start + Vector3(0, Cell, 0));
+}
+
+// A finger on a piece drawn on past its end, into the free cell, quickly or slowly: the piece follows one cell, as a
+// tap on that end moves it, whether or not the finger comes up on a handle.
+TEST_F(Stage32Car, APieceDrawnAlongByTheFingerMovesThatWay) {
+    EnterRack();
+    struct Case {
+        int Carrier;
+        bool Up;
+        int Steps;
+        Vector3 Moved;
+    };
+    for (const Case& test :
+         {Case{4, true, 1, {0, -Cell, 0}}, Case{4, true, 30, {0, -Cell, 0}}, Case{5, false, 1, {-Cell, 0, 0}}}) {
+        SCOPED_TRACE(test.Steps);
+        player.LeaveView();
+        EnterRack();
+        const Vector3 start = Local(Carrier(test.Carrier));
+        const Vector2 from = player.Aim(Handle(test.Carrier, test.Up));
+        const Vector2 other = player.Aim(Handle(test.Carrier, !test.Up));
+        // Both pieces are two cells long: their handles stand a cell apart.
+        const Vector2 cell = from - other;
+        player.Sounds.clear();
+        player.TouchDown(from);
+        player.MoveTo(from + cell, test.Steps);
+        player.Lift();
+        player.Wait(1);
+        EXPECT_EQ(Local(Carrier(test.Carrier)), start + test.Moved);
+        EXPECT_THAT(player.Sounds, Contains("luggage-slide"));
+    }
 }
 
 TEST_F(Stage32Car, AHandleWaitsForTheMovingPieceAndLeavingPutsTheRackBackAtOnce) {

@@ -57,7 +57,7 @@ inline void OpenLatch(Player& player, int lock) {
 
 /// Both latches, and then the lid swings up. A pail that is still up may come down in front of a latch, so it waits.
 inline void OpenTheCase(Player& player) {
-    player.Wait(1.7f);
+    player.Wait(3.5f);
     OpenLatch(player, 0);
     OpenLatch(player, 1);
     player.Wait(2.5f);

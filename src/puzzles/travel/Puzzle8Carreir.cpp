@@ -34,9 +34,12 @@ constexpr std::array<std::array<int, 3>, 2> LockAnswer{{{5, 4, 5}, {7, 1, 4}}};
 /// whose z points down.
 constexpr float PushTravel = 0.4f;
 constexpr float ButtonSpeed = 2;
-constexpr float ButtonSeconds = 1.5f;
+/// Long enough to find what it uncovers and reach for it: a shorter wait let the pail come down under the finger, which
+/// then lifted it again instead of taking the crab.
+constexpr float ButtonSeconds = 3;
 /// What a button uncovers takes taps while the player can see it: once the button has risen this far clear of it, and
 /// until it has sunk back as low again. A window of fixed times left the object in plain sight without taking taps.
+/// The button itself takes taps again only from there, so that a tap on what it uncovers never lands on it.
 constexpr float UncoveredTravel = PushTravel / 3;
 
 constexpr float ZoomSeconds = 1;
@@ -195,7 +198,8 @@ void Puzzle8Carreir::Animate() {
 
 void Puzzle8Carreir::StepAll(std::array<TimedLift, 4>& buttons) {
     for (TimedLift& button : buttons) {
-        if (button.Step()) SetTouchable(button.Motion.Part, true);
+        button.Step();
+        if (!button.IsLifted() && !ShowsWhatIsUnder(button.Motion)) SetTouchable(button.Motion.Part, true);
     }
 }
 

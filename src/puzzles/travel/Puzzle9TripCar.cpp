@@ -1,5 +1,9 @@
 #include "puzzles/travel/Puzzle9TripCar.h"
 
+#include "core/InputManager.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/Scene.h"
 #include "puzzles/mechanisms/Part.h"
 
 namespace Pellmire {
@@ -41,9 +45,13 @@ constexpr float OpenSwingDegrees = 55, OpenSwingSeconds = 2.4f, OpenSwingsPerSec
 
 /// The rack seen from straight above, its front at the top.
 constexpr CameraPose RackPose{{3, 0, 3}, {-0.2705979f, 0.6532816f, -0.6532816f, -0.2705979f}, -204};
+/// The board behind the crate, its plan filling the screen's width.
+constexpr CameraPose PlanPose{{-38.855f, -2.2f, -4.914f}, {0, 0.3826835f, 0, 0.9238796f}, -62};
 /// One cell of the rack, in the rack's frame; pieces run along x by columns and along y by rows.
 constexpr float CellSize = 0.315f;
 constexpr float CarrierSpeed = 1;
+/// How far along its piece a finger must be drawn to move it, as a share of the distance between the piece's handles.
+constexpr float DragShare = 0.25f;
 /// Past this the surfboard is on its way off the back, and past the second it is off.
 constexpr float SurfboardLeavingY = 1.2f, SurfboardOffY = 1.5f;
 /// Where it heads for: one row beyond the last.
@@ -94,7 +102,8 @@ Puzzle9TripCar::Puzzle9TripCar(Object& room, int stage)
       CarrierUp(ChildOfEach(Carrier, "+")),
       CarrierDown(ChildOfEach(Carrier, "-")),
       Grid(CarPark::Start()),
-      Rack(*this, {.Pose = RackPose, .Entry = &Trip_CarPuzzle, .Inner = Handles()}) {
+      Rack(*this, {.Pose = RackPose, .Entry = &Trip_CarPuzzle, .Inner = Handles()}),
+      Plan(*this, {.Pose = PlanPose, .Entry = &Trip_Crate.Child("PlanBoard")}) {
     for (int carrier = 0; carrier < CarPark::Pieces; ++carrier) {
         CarrierOriginPos[carrier] = Carrier[carrier]->LocalPosition();
     }
@@ -174,6 +183,7 @@ void Puzzle9TripCar::OnTap(Object& hit) {
         PlaySound(hit);
     }
     TapCarPark(hit);
+    Plan.EnterIfHit(hit);
 }
 
 void Puzzle9TripCar::RattleIfHit(const Object& hit) {
@@ -203,11 +213,44 @@ void Puzzle9TripCar::TapCarPark(const Object& hit) {
         Rack.EnterIfHit(hit);
         return;
     }
-    if (CarrierMoved) return;
+    if (CarrierMoved || DragMoved) return;
     for (int carrier = 0; carrier < CarPark::Pieces; ++carrier) {
         if (&hit == CarrierUp[carrier]) MoveCarrier(carrier, true);
         if (&hit == CarrierDown[carrier]) MoveCarrier(carrier, false);
     }
+}
+
+void Puzzle9TripCar::EveryStep() {
+    const Input& input = GetScene().GetInput();
+    if (!Rack.IsOpen() || input.TouchCount != 1) return;
+    const Touch& touch = input.Touches[0];
+    const Camera& camera = *InputManager::instance->MainCamera;
+    if (touch.Phase == TouchPhase::Began) {
+        DragMoved = false;
+        DragCarrier = -1;
+        DragFrom = touch.Position;
+        const std::optional<RaycastHit> hit = Raycast(GetScene(), camera.ScreenPointToRay(touch.Position));
+        for (int carrier = 0; hit && carrier < CarPark::Pieces; ++carrier) {
+            if (hit->Target == CarrierUp[carrier] || hit->Target == CarrierDown[carrier]) DragCarrier = carrier;
+        }
+    } else if (touch.Phase == TouchPhase::Ended && DragCarrier >= 0) {
+        FollowDrag();
+        DragCarrier = -1;
+    }
+}
+
+void Puzzle9TripCar::FollowDrag() {
+    const Touch& touch = GetScene().GetInput().Touches[0];
+    const Camera& camera = *InputManager::instance->MainCamera;
+    // The piece's own line on the screen, from its "-" end to its "+" end.
+    const Vector2 along = Vector2(camera.WorldToScreenPoint(CarrierUp[DragCarrier]->Position())) -
+                          Vector2(camera.WorldToScreenPoint(CarrierDown[DragCarrier]->Position()));
+    const float length = glm::length(along);
+    if (length <= 0) return;
+    const float drawn = glm::dot(touch.Position - DragFrom, along / length);
+    if (std::abs(drawn) < DragShare * length) return;
+    DragMoved = true;
+    if (!CarrierMoved) MoveCarrier(DragCarrier, drawn > 0);
 }
 
 void Puzzle9TripCar::MoveCarrier(int carrier, bool up) {
@@ -225,6 +268,7 @@ void Puzzle9TripCar::MoveCarrier(int carrier, bool up) {
 void Puzzle9TripCar::PuzzleOut() {
     // An unsolved rack is put back as it was, at once, even in the middle of a slide.
     if (Rack.Leave() && !Rack.IsCleared()) ResetPositionOnCarrier();
+    Plan.Leave();
 }
 
 void Puzzle9TripCar::Animate() {

@@ -25,6 +25,7 @@ private:
     void Restore() override;
     void OnTap(Object& hit) override;
     void Animate() override;
+    void EveryStep() override;
 
     /// Pieces 0 to 8 of the rack, then the surfboard.
     std::array<Object*, CarPark::Pieces> FindCarriers() const;
@@ -35,6 +36,8 @@ private:
     void TapDoors(const Object& hit);
     void TapCarPark(const Object& hit);
     void MoveCarrier(int carrier, bool up);
+    /// A finger put on a piece and drawn along it moves the piece that way, as far as a tap on that end would.
+    void FollowDrag();
     /// The start layout, every piece at its start with no move pending.
     void ResetPositionOnCarrier();
     void MoveCarriers();
@@ -79,7 +82,14 @@ private:
     bool FindCarrierOn = false;
     /// A piece is on its way; the handles wait for it.
     bool CarrierMoved = false;
+    /// The piece under the finger that came down in the rack, and where it came down on the screen.
+    int DragCarrier = -1;
+    Vector2 DragFrom{0};
+    /// The finger was drawn along its piece: lifting it taps nothing on the rack.
+    bool DragMoved = false;
     PuzzleView Rack;
+    /// Square on to the board with the plan behind the crate, near enough to read every door.
+    PuzzleView Plan;
 };
 
 }  // namespace Pellmire
