@@ -135,7 +135,7 @@ PuzzleScience3::PuzzleScience3(Object& room, int stage)
            .DegreesPerSecond = ScopeDegreesPerSecond,
            .InParent = true},
       ViewItem(std::array{HiddenItem[ScopeItemSlot], &ViewPart.Child("Moon"), &ViewPart.Child("Star")}),
-      AnchorZero(Anchor.LocalRotation()),
+      Tilt{.Part = Anchor, .Axis = {1, 0, 0}, .DegreesPerSecond = ScopeDegreesPerSecond},
       Planet(Parts<PlanetCount>("SpaceSolar/",
                                 [](Object& planet) {
                                     Object& turning = planet.Name() == "2" ? planet.Child("Moon") : planet;
@@ -164,8 +164,7 @@ void PuzzleScience3::RestoreScope() {
     ScopeRotate.Set(0);
     RotateX = RestTilt;
     RotateXRotUp = true;
-    TiltDegrees = TiltDegreesAt[RestTilt];
-    Anchor.SetLocalRotation(AnchorZero * Quaternion::AngleAxis(TiltDegrees, {1, 0, 0}));
+    Tilt.Set(TiltDegreesAt[RestTilt]);
     lens.Set(0);
     ViewItem.Show(-1);
     SetTouchable(ViewPart, true);
@@ -261,8 +260,8 @@ void PuzzleScience3::AnimateScope() {
     // Each part is driven to its step's angle, so quick taps never leave it between steps.
     ScopeRotate.Step();
     lens.Step();
-    TiltDegrees = MoveTowards(TiltDegrees, TiltDegreesAt[RotateX], ScopeDegreesPerSecond * FrameTime);
-    Anchor.SetLocalRotation(AnchorZero * Quaternion::AngleAxis(TiltDegrees, {1, 0, 0}));
+    Tilt.Target = TiltDegreesAt[RotateX];
+    Tilt.Step();
 }
 
 void PuzzleScience3::AnimateOrrery() {

@@ -11,6 +11,7 @@
 #include "puzzles/mechanisms/Hinge.h"
 #include "puzzles/mechanisms/ShowOneOf.h"
 #include "puzzles/mechanisms/Slider.h"
+#include "puzzles/mechanisms/SteppedTurn.h"
 
 namespace Pellmire {
 
@@ -83,9 +84,8 @@ private:
     ShowOneOf ViewItem;
     int RotateX = 2;
     bool RotateXRotUp = true;
-    /// How far the tube is tilted about its own x: a signed angle kept here rather than read back from the pose.
-    float TiltDegrees = 0;
-    Quaternion AnchorZero;
+    /// The tube's tilt about its own x, a signed angle driven to the step's.
+    SteppedTurn Tilt;
     int ScopeOnType = 0;
     /// Item 2 was taken through the telescope, which then takes no more taps.
     bool ItemGet = false;
