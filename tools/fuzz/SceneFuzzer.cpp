@@ -1,18 +1,27 @@
-// Feeds the scene loader arbitrary text, as a room and as a prop. It may refuse it with a ContentError, and no other
-// way.
+// Feeds the scene loader arbitrary text, as a room and as a prop, with every component that the game's own files may
+// name. It may refuse it with a ContentError, and no other way.
 
 #include <cstdint>
 
+#include "app/ConfiguredSettings.h"
+#include "app/Registration.h"
+#include "engine/audio/Mixer.h"
 #include "engine/content/Registry.h"
 #include "engine/content/Resources.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/View.h"
+#include "platform/local/LocalServices.h"
+#include "support/TestHost.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace Pellmire;
     Assets assets(ASSETS_FOLDER);
     assets.Put("fuzzed.yaml", {reinterpret_cast<const char*>(data), size});
-    const Registry registry;
+    TestHost host;
+    LocalServices services(host, ConfiguredSettings());
+    Mixer mixer(assets);
+    Registry registry;
+    RegisterGame(registry, services.GetPlatform(), mixer);
     Resources resources(assets, registry);
     Scene scene(resources, {}, 1);
     try {
