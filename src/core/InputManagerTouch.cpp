@@ -103,7 +103,9 @@ void InputManager::HandleNoTouch() {
 void InputManager::HandleOneTouch(const Touch& touch) {
     if (touch.Phase == TouchPhase::Ended && !Draged) {
         if (Object* hit = TappedObject()) SignalTouch(*hit);
-        if (TouchRotate && CanRotated && stripTravel_ < StillTapPixels) ShowTurnCue(touch.Position.x < Screen::Width / 2);
+        if (TouchRotate && CanRotated && stripTravel_ < StillTapPixels) {
+            ShowTurnCue(touch.Position.x < Screen::Width / 2);
+        }
     } else if (touch.Phase == TouchPhase::Began) {
         OneTouchPos = Sample(touch);
         TouchRotate = OneTouchPos.y < TouchDivision;

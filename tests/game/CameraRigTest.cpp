@@ -59,7 +59,9 @@ TEST_F(CameraRig, TheStripTurnsForTheWholeTouchAndOneStepLate) {
 }
 
 TEST_F(CameraRig, ATapOnTheStripShowsADragTowardsItsSideAndTurnsNothing) {
-    const auto hand = [&](int side) { return player.Ui("GamePanel/Slide/Cue" + std::to_string(side) + "/Hand").IsShown(); };
+    const auto hand = [&](int side) {
+        return player.Ui("GamePanel/Slide/Cue" + std::to_string(side) + "/Hand").IsShown();
+    };
     const CameraPose before = player.Rig();
     for (const auto& [point, side] : {std::pair{Vector2(880, 300), 1}, {Vector2(200, 300), 0}}) {
         player.TapAt(point);
