@@ -89,6 +89,7 @@ private:
     void HandleNoTouch();
     void HandleOneTouch(const Touch& touch);
     void HandlePinch(const Touch& first, const Touch& second);
+    void ShowTurnCue(bool left);
     void Turn(float pixels);
     void Pan(Vector2 pixels);
     float PanOvershoot() const;
@@ -115,6 +116,8 @@ private:
     /// Two fingers have been down since the screen was last free.
     bool DuobleTouch = false;
     bool TouchRotate = false;
+    /// How far the finger on the strip has gone across since it came down, in pixels.
+    float stripTravel_ = 0;
     /// Movement counted towards a drag. It carries over from one touch to the next.
     float DragTime = 0;
     float ResetTime = 0;

@@ -11,6 +11,8 @@ namespace Pellmire {
 namespace {
 
 constexpr float SwipePixels = 30;
+/// A touch on the strip that went less far than this turned the room too little to see, and was meant as a press.
+constexpr float StillTapPixels = 24;
 /// A touch that has moved for longer than this is a drag, and no tap.
 constexpr float DragSeconds = 0.2f;
 /// A use timer starts again with the next gesture once it is past this.
@@ -101,14 +103,19 @@ void InputManager::HandleNoTouch() {
 void InputManager::HandleOneTouch(const Touch& touch) {
     if (touch.Phase == TouchPhase::Ended && !Draged) {
         if (Object* hit = TappedObject()) SignalTouch(*hit);
+        if (TouchRotate && CanRotated && stripTravel_ < StillTapPixels) {
+            ShowTurnCue(touch.Position.x < Screen::Width / 2);
+        }
     } else if (touch.Phase == TouchPhase::Began) {
         OneTouchPos = Sample(touch);
         TouchRotate = OneTouchPos.y < TouchDivision;
+        stripTravel_ = 0;
         RestartIfLong(TouchRotate ? RotateTime : MovedTime);
     } else if (touch.Phase == TouchPhase::Moved) {
         const Vector2 OneDragPos = Sample(touch);
         const Vector2 movement = OneDragPos - OneTouchPos;
         if (TouchRotate && CanRotated) Turn(movement.x);
+        stripTravel_ += std::abs(movement.x);
         if (!TouchRotate && CanMoved) Pan(movement);
         OneTouchPos = OneDragPos;
 
@@ -136,6 +143,16 @@ void InputManager::HandlePinch(const Touch& first, const Touch& second) {
         if (!atLimit) SetCameraZ(CameraZ() + spread * FrameTime * ScailSpeed);
         StartDist = NowDist;
     }
+}
+
+/// A tap turns nothing, so the strip shows the finger that would: a drag towards the side that was tapped.
+void InputManager::ShowTurnCue(bool left) {
+    Object& shown = SlideSprite->Child(left ? "Cue0" : "Cue1");
+    Object& other = SlideSprite->Child(left ? "Cue1" : "Cue0");
+    other.SetActive(false);
+    // Shown afresh, so that its stroke starts again from the middle.
+    shown.SetActive(false);
+    shown.SetActive(true);
 }
 
 void InputManager::Turn(float pixels) {

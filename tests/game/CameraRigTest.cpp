@@ -58,6 +58,32 @@ TEST_F(CameraRig, TheStripTurnsForTheWholeTouchAndOneStepLate) {
     EXPECT_EQ(player.Rig().Pivot, Vector3(0));
 }
 
+TEST_F(CameraRig, ATapOnTheStripShowsADragTowardsItsSideAndTurnsNothing) {
+    const auto hand = [&](int side) {
+        return player.Ui("GamePanel/Slide/Cue" + std::to_string(side) + "/Hand").IsShown();
+    };
+    const CameraPose before = player.Rig();
+    for (const auto& [point, side] : {std::pair{Vector2(880, 300), 1}, {Vector2(200, 300), 0}}) {
+        player.TapAt(point);
+        EXPECT_TRUE(hand(side)) << "side " << side;
+        EXPECT_FALSE(hand(1 - side)) << "side " << side;
+    }
+    ExpectPose(before);
+    player.Wait(2);
+    EXPECT_FALSE(hand(0));
+
+    // A real drag needs no telling, and neither does a tap while turning is switched off.
+    player.Turn(30);
+    EXPECT_FALSE(hand(0) || hand(1));
+    Rig().CanRotated = false;
+    player.TapAt({880, 300});
+    EXPECT_FALSE(hand(1));
+    // Nor a tap above the strip.
+    Rig().CanRotated = true;
+    player.TapAt({880, 1600});
+    EXPECT_FALSE(hand(1));
+}
+
 TEST_F(CameraRig, TheRoomFollowsAPanFromEverySide) {
     // Ten pixels to the right; between the right angles the triangle waves make a pan slower.
     const std::pair<float, Vector3> cases[] = {{0, {-0.23676f, 0, 0}},

@@ -90,6 +90,27 @@ TEST(InterfaceLayout, APuzzleViewsExitTakesTouchesAsFarPastEveryEdgeOfItsPicture
     EXPECT_GT(glm::min(low.y, high.y), 4);
 }
 
+TEST(InterfaceLayout, TheNoticesKeepToTheRowOfTheGameButtonsBesideThemAtEveryRatio) {
+    for (const float ratio : {4.0f / 3, 16.0f / 9, 21.0f / 9}) {
+        SCOPED_TRACE(ratio);
+        Player player({.Ratio = ratio});
+        player.EnterStage(3);
+        player.Ui("GamePanel/Next").SetActive(true);
+        const Rect pause = player.Ui("GamePanel/Pause").Get<Button>().ScreenRect();
+        const Rect skip = player.Ui("GamePanel/Next").Get<Button>().ScreenRect();
+        for (const char* notice : {"0", "1"}) {
+            SCOPED_TRACE(notice);
+            Object& label = player.Ui(std::string("GamePanel/Infomation/") + notice);
+            label.SetActive(true);
+            const Rect drawn = Drawn(label.Get<Sprite>());
+            const float middle = (drawn.Min.y + drawn.Max.y) / 2;
+            EXPECT_TRUE(middle > pause.Min.y && middle < pause.Max.y);
+            EXPECT_GE(drawn.Min.x, glm::max(pause.Max.x, skip.Max.x) - SharedRim);
+            EXPECT_LE(drawn.Max.x, Screen::Width);
+        }
+    }
+}
+
 TEST(InterfaceLayout, AStageButtonShowsItsRoom) {
     const Player player;
     EXPECT_EQ(StageManager::instance->Stage[3]->Child("Picture").Get<Sprite>().Style().Picture, "rooms/3");
