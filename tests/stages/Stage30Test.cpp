@@ -119,6 +119,34 @@ TEST_F(Stage30Camp, OnlyANeedleHeldStrictlyInsideTheTentsSectorOpensTheCompass) 
     }
 }
 
+TEST_F(Stage30Camp, OnASlowScreenEveryTurnShowsTheNeedleInTheRedMarkAndAFingerStopsItWhereItWasSeen) {
+    // A phone at seven frames a second draws the needle once every eight steps, 13.3 degrees apart. Wherever in such a
+    // frame the needle set off, one turn shows it inside the mark on the rim at least once, and a finger put down in
+    // the next frame holds it there and opens the compass.
+    constexpr int StepsAFrame = 8, FramesATurn = 27;
+    constexpr float MarkFrom = 112.5f, MarkTo = 127.5f;
+    const auto inMark = [](float degrees) { return MarkFrom < degrees && degrees < MarkTo; };
+    for (int offset = 0; offset < StepsAFrame; ++offset) {
+        SCOPED_TRACE(offset);
+        player.Restart();
+        LookAtTheCompass(player);
+        const Vector2 point = player.Aim(Compass);
+        for (int step = 0; step < offset; ++step) player.Step();
+        float seen = NeedleDegrees(player);
+        for (int frame = 0; frame < FramesATurn && !inMark(seen); ++frame) {
+            for (int step = 0; step < StepsAFrame; ++step) player.Step();
+            seen = NeedleDegrees(player);
+        }
+        ASSERT_TRUE(inMark(seen)) << seen;
+        player.TouchDown(point);
+        player.Hold(0.5f);
+        EXPECT_NEAR(NeedleDegrees(player), seen, 0.01f);
+        player.Lift();
+        player.WaitFor(CurrentState::Play);
+        EXPECT_TRUE(CanTake(CloverSlot));
+    }
+}
+
 TEST_F(Stage30Camp, AShortPressOnlyPausesTheNeedleAndTheNextHoldIsCheckedAgain) {
     LookAtTheCompass(player);
     StopTheNeedle(player, TentDegrees, 0.2f);

@@ -37,11 +37,17 @@ constexpr CameraPose CompassPose{{9.9f, 0, 9.9f}, {0.2705981f, -0.6532815f, 0.65
 /// The needle turns back round at this rate, and ticks once a second.
 constexpr float MagnetDegreesPerSecond = -100;
 constexpr float MagnetTickSeconds = 1;
-/// A needle held this long is checked; it must stand strictly inside the tent's sector.
+/// A needle held this long is checked; it must stand strictly inside the tent's sector, the red mark on the rim.
 constexpr float HoldSeconds = 0.3f;
-constexpr float TentFrom = 115, TentTo = 125;
-/// Where a solved needle is left.
+/// Where the tent is, and where a solved needle is left.
 constexpr float SolvedDegrees = 120;
+/// On a slow phone the game still draws at least every eighth step, so the needle jumps at most 13.3 degrees from one
+/// picture to the next. The sector is wider than that jump, so that in every turn the needle is shown inside it at
+/// least once, and a finger put down then stops it there, whatever the frame rate.
+constexpr float SlowestFrameSteps = 8;
+constexpr float TentHalfWidth = 7.5f;
+static_assert(2 * TentHalfWidth > -MagnetDegreesPerSecond * SlowestFrameSteps * FrameTime);
+constexpr float TentFrom = SolvedDegrees - TentHalfWidth, TentTo = SolvedDegrees + TentHalfWidth;
 constexpr float OpenedSeconds = 1.5f;
 /// The view's flag outlasts the exit by this much.
 constexpr float OutcheckSeconds = 0.001f;
