@@ -237,8 +237,12 @@ TEST_F(Stage33Vending, EachMatchAdvancesOneColourAndKeysWaitForItsFlash) {
 }
 
 TEST_F(Stage33Vending, TheOpenDoorLetsTheKeysTakeTapsFromTheRoomAndTheBlueDigitAgainChangesNothing) {
+    std::array<float, 4> tilesOnTheDoor{};
+    for (int tile = 0; tile < 4; ++tile) tilesOnTheDoor[tile] = TileDegrees(tile);
     OpenTheServiceDoor(player);
     EXPECT_EQ(player.State(), CurrentState::Play);
+    // The picture's tiles swing open with the door.
+    for (int tile = 0; tile < 4; ++tile) EXPECT_NEAR(TileDegrees(tile), tilesOnTheDoor[tile], 0.05f) << "tile " << tile;
     EXPECT_THAT(player.Sounds, Contains("service-door"));
     player.Sounds.clear();
     // The keypad itself no longer opens a view; its keys light in blue.

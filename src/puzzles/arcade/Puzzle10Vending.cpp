@@ -99,12 +99,16 @@ Puzzle10Vending::Puzzle10Vending(Object& room, int stage)
       Vanding_CanDropDoor{
           .Part = Part("VendingMachines/Vanding_CanDropDoor"), .Opened = DropDoorTarget, .Rate = TurnRate},
       VendingDoor{.Part = Part("VendingMachines/VendingDoor"), .Opened = ServiceDoorTarget, .Rate = TurnRate},
-      VendingDoorPuzzle(Parts<4>(
-          "VendingMachines/VendingDoor/",
-          [](Object& tile) {
-              return DigitRoller{
-                  .Part = tile, .Axis = {0, 0, 1}, .Positions = TileSteps, .DegreesPerSecond = TileDegreesPerSecond};
-          })),
+      VendingDoorPuzzle(Parts<4>("VendingMachines/VendingDoor/",
+                                 [](Object& tile) {
+                                     // On the door, so that they swing open with it.
+                                     return DigitRoller{.Part = tile,
+                                                        .Zero = tile.LocalRotation(),
+                                                        .Axis = {0, 0, 1},
+                                                        .Positions = TileSteps,
+                                                        .DegreesPerSecond = TileDegreesPerSecond,
+                                                        .InParent = true};
+                                 })),
       VendingDoorPuzzleBack(Part("VendingMachines/VendingDoor/Back")),
       DoorPuzzle(*this, {.Pose = PictureShutPose, .Entry = &VendingDoor.Part, .Inner = PartsOf(VendingDoorPuzzle)}),
       VendingPassword(Part("VendingMachines/VendingPassword")),
