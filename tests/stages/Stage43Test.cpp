@@ -226,7 +226,8 @@ TEST_F(Stage43Anatomy, TheLockedDrawerGivesNothingAndHoldsTheFreeDrawersForAStep
     const int tapSteps = openTappingTheLocked();
     player.Wait(1);
     const int held = arrived;
-    player.TapAt(free);
+    // The open drawer is shut by its front, which has come out from under the spot.
+    player.Tap(Drawer(0));
     player.Wait(1);
     steps = arrived = 0;
     player.TapAt(free);
@@ -235,6 +236,21 @@ TEST_F(Stage43Anatomy, TheLockedDrawerGivesNothingAndHoldsTheFreeDrawersForAStep
     player.Wait(1);
     player.AfterStep = nullptr;
     EXPECT_EQ(held, arrived + 1);
+}
+
+TEST_F(Stage43Anatomy, ATapOnWhatLiesInAnOpenDrawerLeavesTheDrawerOpen) {
+    player.Tap(Drawer(1));
+    player.Wait(1);
+    ASSERT_EQ(DrawerZ(1), DrawerOut);
+    // The middle of the drawer's floor, between its notebook and its pencils.
+    const Camera& camera = *InputManager::instance->MainCamera;
+    const Vector3 inside = camera.WorldToScreenPoint(player.Part(Drawer(1)).Position());
+    player.TapAt({inside.x, inside.y});
+    player.Wait(1);
+    EXPECT_EQ(DrawerZ(1), DrawerOut);
+    player.Tap(Drawer(1));
+    player.Wait(1);
+    EXPECT_EQ(DrawerZ(1), DrawerIn);
 }
 
 TEST_F(Stage43Anatomy, TwoRibsLineUpTheCageWhichOpensOnTheHeartAndEndsTheView) {
