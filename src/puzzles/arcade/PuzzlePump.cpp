@@ -317,10 +317,14 @@ void PuzzlePump::StartPump() {
 }
 
 void PuzzlePump::ResetArrows() {
-    for (int lane = 0; lane < Lanes; ++lane) {
-        PlaceAtHeight(*Arrow[lane], StartPosY);
-        ArrowMove[lane] = false;
-    }
+    for (int lane = 0; lane < Lanes; ++lane) RestArrow(lane);
+}
+
+void PuzzlePump::RestArrow(int lane) {
+    PlaceAtHeight(*Arrow[lane], StartPosY);
+    ArrowMove[lane] = false;
+    // Out of sight behind the speaker bar until it is launched again.
+    Arrow[lane]->SetActive(false);
 }
 
 void PuzzlePump::PressLane(int lane) {
@@ -336,13 +340,11 @@ void PuzzlePump::PressLane(int lane) {
         ++Combo;
         ++BestCombo;
         PlaySound(ComboPanel);
-        PlaceAtHeight(arrow, StartPosY);
-        ArrowMove[lane] = false;
+        RestArrow(lane);
         verdict = Verdict::Met;
     } else if (y > TooEarlyY) {
         Combo = 0;
-        PlaceAtHeight(arrow, StartPosY);
-        ArrowMove[lane] = false;
+        RestArrow(lane);
         PlaySound(*PumpPads[lane]);
         verdict = Verdict::Broken;
     }
@@ -467,6 +469,7 @@ void PuzzlePump::LaunchAndRise() {
             // A lane whose arrow is still rising is drawn again in the next step.
             if (!ArrowMove[lane]) {
                 ArrowMove[lane] = true;
+                Arrow[lane]->SetActive(true);
                 PumpGameDelay = random.Range(ShortestGap, LongestGap);
                 ++GameCount;
             }
@@ -477,8 +480,7 @@ void PuzzlePump::LaunchAndRise() {
         Object& arrow = *Arrow[lane];
         arrow.Translate({0, ArrowSpeed * FrameTime, 0});
         if (arrow.LocalPosition().y <= EndPosY) continue;
-        PlaceAtHeight(arrow, StartPosY);
-        ArrowMove[lane] = false;
+        RestArrow(lane);
         Combo = 0;
         ++FailCount;
         // An arrow let through is crossed out on its mark as a broken press would be.

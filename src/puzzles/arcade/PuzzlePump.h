@@ -44,6 +44,7 @@ private:
     void CountDown();
     void LaunchAndRise();
     void ResetArrows();
+    void RestArrow(int lane);
     void StepLock();
     void ShowStartCue();
     Routine LockKitCheck();
