@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "core/HiddenObject.h"
+#include "core/InputManager.h"
+#include "engine/render/Model.h"
+#include "engine/scene/Camera.h"
 #include "walkthroughs/Stage38.h"
 
 namespace Pellmire {
@@ -113,6 +116,74 @@ TEST_F(Stage38DanceMachine, AGamePlayedAgainAfterALossShowsItsCombo) {
     EXPECT_TRUE(Shows(Stage38::Screen + "/Combo"));
     player.Wait(2.6f);
     EXPECT_THAT(Digits(), testing::ElementsAre("0"));
+}
+
+TEST_F(Stage38DanceMachine, EveryPressShowsOnItsMarkWhetherItMetItsArrow) {
+    StandAtTheScreen(player);
+    player.Tap(StartButton);
+    std::array<Vector2, 5> panels{};
+    for (int lane = 0; lane < 5; ++lane) panels[lane] = player.Aim(Panel(lane));
+    player.WaitUntil([&] { return Shows(Stage38::Screen + "/Combo/PumpCombo"); }, "the game to begin");
+    const auto height = [&](int lane) { return player.Part(Arrow(lane)).LocalPosition().y; };
+    const auto mark = [&](int lane, const std::string& look) {
+        return Shows(Stage38::Screen + "/Click" + std::to_string(lane)) &&
+               Shows(Stage38::Screen + "/Click" + std::to_string(lane) + "/" + look);
+    };
+    const auto waitForLane = [&](auto&& ready) {
+        for (int step = 0; step < 60 * 20; ++step) {
+            for (int lane = 0; lane < 5; ++lane) {
+                if (ready(lane)) return lane;
+            }
+            player.Step();
+        }
+        throw PlayerError("no lane came ready");
+    };
+
+    // Met in the band: a gold star, no cross.
+    int lane = waitForLane([&](int l) { return height(l) > MetFrom + 0.02f && height(l) < MetTo - 0.02f; });
+    player.TapAt(panels[lane]);
+    EXPECT_TRUE(mark(lane, "Hit"));
+    EXPECT_FALSE(mark(lane, "Miss"));
+
+    // Pressed with no arrow in the lane: a cross.
+    lane = waitForLane([&](int l) { return height(l) == 0.106f; });
+    player.TapAt(panels[lane]);
+    EXPECT_TRUE(mark(lane, "Miss"));
+    EXPECT_FALSE(mark(lane, "Hit"));
+
+    // Let through past the top, with no press at all: a cross too.
+    lane = waitForLane([&](int l) { return height(l) > 1.0f; });
+    player.WaitUntil([&] { return height(lane) < MetFrom; }, "the arrow to go past the top");
+    EXPECT_TRUE(mark(lane, "Miss"));
+}
+
+TEST_F(Stage38DanceMachine, AnArrowPressedAsItIsSeenOnItsMarkIsMet) {
+    // What the player goes by is the picture: each lane's first arrow is pressed on the step in which its looks
+    // reach the middle of the ring that marks its lane.
+    StandAtTheScreen(player);
+    player.Tap(StartButton);
+    std::array<Vector2, 5> panels{};
+    for (int lane = 0; lane < 5; ++lane) panels[lane] = player.Aim(Panel(lane));
+    const auto seenAt = [](const Object& part) {
+        const Vector3 centre = TransformPoint(part.WorldMatrix(), part.Get<Model>().Shape->Box().Centre());
+        return InputManager::instance->MainCamera->WorldToScreenPoint(centre).y;
+    };
+    std::array<bool, 5> pressed{};
+    for (int step = 0; step < 60 * 40 && std::ranges::count(pressed, true) < 5; ++step) {
+        player.Step();
+        for (int lane = 0; lane < 5; ++lane) {
+            const std::string click = Stage38::Screen + "/Click" + std::to_string(lane);
+            const Object& arrow = player.Part(Arrow(lane));
+            if (pressed[lane] || arrow.LocalPosition().y <= 0.2f) continue;
+            if (seenAt(arrow) < seenAt(player.Part(click))) continue;
+            SCOPED_TRACE(lane);
+            pressed[lane] = true;
+            player.TapAt(panels[lane]);
+            EXPECT_TRUE(Shows(click + "/Hit"));
+            break;
+        }
+    }
+    EXPECT_THAT(pressed, testing::Each(true));
 }
 
 TEST_F(Stage38DanceMachine, AWrongColourCombinationOpensNothing) {

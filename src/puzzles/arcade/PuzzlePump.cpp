@@ -84,6 +84,13 @@ std::array<Object*, Count> Numbered(Object& parent, const std::string& prefix, i
     return parts;
 }
 
+template <std::size_t Count>
+std::array<Object*, Count> ChildOfEach(const std::array<Object*, Count>& parents, const std::string& name) {
+    std::array<Object*, Count> parts{};
+    for (std::size_t i = 0; i < Count; ++i) parts[i] = &parents[i]->Child(name);
+    return parts;
+}
+
 }  // namespace
 
 PuzzlePump::PuzzlePump(Object& room, int stage)
@@ -122,6 +129,8 @@ PuzzlePump::PuzzlePump(Object& room, int stage)
       PumpStartButton(GamePanel.Child("PumpStartButton")),
       StartCue(GamePanel.Child("StartCue")),
       ClickArrow(Numbered<Lanes>(GamePanel, "Click")),
+      ClickHit(ChildOfEach(ClickArrow, "Hit")),
+      ClickMiss(ChildOfEach(ClickArrow, "Miss")),
       Arrow(Numbered<Lanes>(GamePanel, "")),
       ComboPanel(GamePanel.Child("Combo")),
       PumpCombo(ComboPanel.Child("PumpCombo")),
@@ -308,35 +317,47 @@ void PuzzlePump::StartPump() {
 }
 
 void PuzzlePump::ResetArrows() {
-    for (int lane = 0; lane < Lanes; ++lane) {
-        PlaceAtHeight(*Arrow[lane], StartPosY);
-        ArrowMove[lane] = false;
-    }
+    for (int lane = 0; lane < Lanes; ++lane) RestArrow(lane);
+}
+
+void PuzzlePump::RestArrow(int lane) {
+    PlaceAtHeight(*Arrow[lane], StartPosY);
+    ArrowMove[lane] = false;
+    // Out of sight behind the speaker bar until it is launched again.
+    Arrow[lane]->SetActive(false);
 }
 
 void PuzzlePump::PressLane(int lane) {
     Object& arrow = *Arrow[lane];
     const float y = arrow.LocalPosition().y;
+    Verdict verdict = Verdict::Early;
     if (!ArrowMove[lane]) {
         Combo = 0;
         ++FailCount;
         PlaySound(*PumpPads[lane]);
+        verdict = Verdict::Broken;
     } else if (y > PerpectPosY - PerfectBelow && y < PerpectPosY + PerfectAbove) {
         ++Combo;
         ++BestCombo;
         PlaySound(ComboPanel);
-        PlaceAtHeight(arrow, StartPosY);
-        ArrowMove[lane] = false;
+        RestArrow(lane);
+        verdict = Verdict::Met;
     } else if (y > TooEarlyY) {
         Combo = 0;
-        PlaceAtHeight(arrow, StartPosY);
-        ArrowMove[lane] = false;
+        RestArrow(lane);
         PlaySound(*PumpPads[lane]);
+        verdict = Verdict::Broken;
     }
+    Flash(lane, verdict);
+    SettingCombo();
+}
+
+void PuzzlePump::Flash(int lane, Verdict verdict) {
     Click[lane] = true;
     ClickArrowScail[lane] = 1;
     ClickArrow[lane]->SetActive(true);
-    SettingCombo();
+    ClickHit[lane]->SetActive(verdict == Verdict::Met);
+    ClickMiss[lane]->SetActive(verdict == Verdict::Broken);
 }
 
 void PuzzlePump::SettingCombo() {
@@ -448,6 +469,7 @@ void PuzzlePump::LaunchAndRise() {
             // A lane whose arrow is still rising is drawn again in the next step.
             if (!ArrowMove[lane]) {
                 ArrowMove[lane] = true;
+                Arrow[lane]->SetActive(true);
                 PumpGameDelay = random.Range(ShortestGap, LongestGap);
                 ++GameCount;
             }
@@ -458,10 +480,11 @@ void PuzzlePump::LaunchAndRise() {
         Object& arrow = *Arrow[lane];
         arrow.Translate({0, ArrowSpeed * FrameTime, 0});
         if (arrow.LocalPosition().y <= EndPosY) continue;
-        PlaceAtHeight(arrow, StartPosY);
-        ArrowMove[lane] = false;
+        RestArrow(lane);
         Combo = 0;
         ++FailCount;
+        // An arrow let through is crossed out on its mark as a broken press would be.
+        Flash(lane, Verdict::Broken);
         // The count shows the broken run at once, not at the next press.
         SettingCombo();
     }

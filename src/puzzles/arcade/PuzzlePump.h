@@ -38,9 +38,13 @@ private:
     /// Shows the run of perfect presses.
     void SettingCombo();
     void PressLane(int lane);
+    /// How a press went, as the lane's flash shows it.
+    enum class Verdict { Early, Met, Broken };
+    void Flash(int lane, Verdict verdict);
     void CountDown();
     void LaunchAndRise();
     void ResetArrows();
+    void RestArrow(int lane);
     void StepLock();
     void ShowStartCue();
     Routine LockKitCheck();
@@ -84,6 +88,8 @@ private:
     Object& StartCue;
     Pulse StartCueSwell{1.15f, 0.5f};
     std::array<Object*, Lanes> ClickArrow;
+    /// The flash's looks for a met arrow and for a broken run.
+    std::array<Object*, Lanes> ClickHit, ClickMiss;
     std::array<bool, Lanes> Click{};
     std::array<float, Lanes> ClickArrowScail{};
     std::array<Object*, Lanes> Arrow;
