@@ -63,7 +63,7 @@ TEST_P(Stage21Buttons, TheFourSymbolsUnlockTheBackDoorsInAnyOrder) {
     EXPECT_EQ(Count("unlock"), 1);
     EXPECT_EQ(player.State(), CurrentState::Play);
     // Back door 1 has slid over door 0's place.
-    EXPECT_NEAR(BackDoorX(1), -0.059f, 1e-4f);
+    EXPECT_NEAR(BackDoorX(1), 0.198f, 1e-4f);
     player.Find(3);
 }
 
@@ -203,7 +203,7 @@ TEST_F(Stage21Solved, AFoundAnswerStaysGoneAndASolvedScaleIsNotEnteredAgain) {
     // Either back door opens on a tap.
     player.Tap("ShowcaseBody/BackDoor1");
     player.Wait(1);
-    EXPECT_NEAR(BackDoorX(1), -0.059f, 1e-4f);
+    EXPECT_NEAR(BackDoorX(1), 0.198f, 1e-4f);
     EXPECT_EQ(player.State(), CurrentState::Play);
 }
 

@@ -10,8 +10,10 @@ namespace {
 constexpr CameraPose BackDoorView{{9.590655f, 0, 13.02846f}, {-0.05453091f, 0.944243f, -0.2530126f, -0.2035094f}, -15};
 constexpr CameraPose ScaleView{{11.95547f, 0, -0.08527359f}, {0.1763284f, 0.7070811f, -0.1894623f, 0.6580643f}, -117};
 
+/// The left door slides behind the right one; the right one slides off the opening over the fixed panel beside it,
+/// so that it bares all of the opening but the narrow left door, rather than stopping behind that door.
 constexpr std::array<Vector3, 2> BackDoorTargetPos{
-    {{0.061f, 0.4291318f, 0.001468163f}, {-0.059f, 0.4291318f, 0.001468163f}}};
+    {{0.061f, 0.4291318f, 0.001468163f}, {0.198f, 0.4291318f, 0.001468163f}}};
 constexpr float BackDoorSpeed = 0.5f;
 constexpr std::array<Vector3, 2> FrontDoorTargetPos{
     {{0.217f, -0.2104448f, -0.003828087f}, {-0.2f, -0.2104448f, -0.003828087f}}};
