@@ -83,10 +83,9 @@ PuzzleShowCase::PuzzleShowCase(Object& room, int stage)
           {.Pose = BackDoorView, .Entry = &BackDoor[0].Part, .Inner = PartsOf(Button), .EntryDelay = BackDoorDelay}),
       FrontDoor(
           Parts<2>("ShowcaseBody/FrontDoor", [](Object& part) { return Slider{part, Vector3{}, FrontDoorSpeed}; })),
-      FrontDoorRefused(Parts<2>("ShowcaseBody/FrontDoor",
-                                [](Object& door) {
-                                    return Rattle{.Part = door, .Axis = {0, 1, 0}, .Degrees = FrontDoorRefusedDegrees};
-                                })),
+      FrontDoorRefused(Parts<2>(
+          "ShowcaseBody/FrontDoor",
+          [](Object& door) { return Rattle{.Part = door, .Axis = {0, 1, 0}, .Degrees = FrontDoorRefusedDegrees}; })),
       FrontDoorArrowOpen(Parts<2>("ShowcaseBody/FrontDoor", [](Object& door) { return &door.Child("ArrowOpen"); })),
       FrontDoorArrowShut(Parts<2>("ShowcaseBody/FrontDoor", [](Object& door) { return &door.Child("ArrowShut"); })),
       ScaleOBJ(Parts<DessertCount>("ShowcaseBody/ScaleOBJ/")),
