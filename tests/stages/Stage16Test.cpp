@@ -355,14 +355,17 @@ TEST_F(Stage16Partition, ThePhoneAnswersFromInsideTheClocksView) {
     EXPECT_TRUE(player.Part("WallPhone/Screen").IsShown());
 }
 
-TEST_F(Stage16Partition, TheFrameTiltsOnItsNailAndTheEnvelopeItKnocksLooseStaysInSight) {
+TEST_F(Stage16Partition, TheFrameTiltsOnItsNailAndTheEnvelopeItKnocksLooseStaysInSightAndGlints) {
     const Object& envelope = player.Item(1);
+    const Object& glint = envelope.Child("Glint");
     const float rest = envelope.LocalPosition().y;
     EXPECT_FALSE(player.CanReach(envelope));
+    EXPECT_FALSE(glint.IsActive());
     player.Tap("PhotoFrame");
     player.Wait(2);
     EXPECT_TRUE(player.CanReach(envelope));
     EXPECT_LT(envelope.LocalPosition().y, rest);
+    EXPECT_TRUE(glint.IsActive());
     // Swung back, the frame no longer hides the corner that has slipped out below it.
     player.Tap("PhotoFrame");
     player.Wait(2);
@@ -372,6 +375,7 @@ TEST_F(Stage16Partition, TheFrameTiltsOnItsNailAndTheEnvelopeItKnocksLooseStaysI
     player.Wait(2);
     EXPECT_FLOAT_EQ(envelope.LocalPosition().y, rest);
     EXPECT_FALSE(player.CanReach(envelope));
+    EXPECT_FALSE(glint.IsActive());
 }
 
 }  // namespace

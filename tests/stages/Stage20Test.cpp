@@ -216,6 +216,25 @@ TEST_F(Stage20Padlock, TheCansCountsDropItAndTheBackboardSlidesAway) {
     player.Find(3);
 }
 
+TEST_F(Stage20Padlock, WhileTheBodyDropsAndTurnsEachRingKeepsItsDigit) {
+    const auto rings = [&] {
+        std::vector<Quaternion> turns;
+        for (int ring = 0; ring < 4; ++ring) {
+            turns.push_back(player.Part("Locker/Body/" + std::to_string(ring)).Rotation());
+        }
+        return turns;
+    };
+    SetPadlock(player, PadlockTaps);
+    // Set and settled, just before the body lets go.
+    player.Wait(0.9f);
+    const std::vector<Quaternion> set = rings();
+    const Quaternion bodyAtRest = player.Part("Locker/Body").Rotation();
+    player.Wait(1.8f);
+    ASSERT_GT(Angle(bodyAtRest, player.Part("Locker/Body").Rotation()), 30.0f) << "the body has turned";
+    const std::vector<Quaternion> turning = rings();
+    for (int ring = 0; ring < 4; ++ring) EXPECT_LT(Angle(set[ring], turning[ring]), 3.0f) << ring;
+}
+
 TEST_F(Stage20Padlock, ASolvedPadlockClosesOnlyItsOwnView) {
     SetPadlock(player, PadlockTaps);
     // Out of the padlock's view before it opens, and into the pattern's.

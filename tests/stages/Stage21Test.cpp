@@ -63,7 +63,7 @@ TEST_P(Stage21Buttons, TheFourSymbolsUnlockTheBackDoorsInAnyOrder) {
     EXPECT_EQ(Count("unlock"), 1);
     EXPECT_EQ(player.State(), CurrentState::Play);
     // Back door 1 has slid over door 0's place.
-    EXPECT_NEAR(BackDoorX(1), -0.059f, 1e-4f);
+    EXPECT_NEAR(BackDoorX(1), 0.198f, 1e-4f);
     player.Find(3);
 }
 
@@ -203,7 +203,7 @@ TEST_F(Stage21Solved, AFoundAnswerStaysGoneAndASolvedScaleIsNotEnteredAgain) {
     // Either back door opens on a tap.
     player.Tap("ShowcaseBody/BackDoor1");
     player.Wait(1);
-    EXPECT_NEAR(BackDoorX(1), -0.059f, 1e-4f);
+    EXPECT_NEAR(BackDoorX(1), 0.198f, 1e-4f);
     EXPECT_EQ(player.State(), CurrentState::Play);
 }
 
@@ -242,10 +242,15 @@ TEST_F(Stage21Doors, EachFrontDoorAnswersATapOnItselfAndOnlyADoorThatCanMoveShow
         player.Wait(1);
         ASSERT_TRUE(IsFrontDoorOpen(player, open));
         EXPECT_EQ(arrows(), open == 0 ? "shut  " : " shut ");
-        // The held door only sounds; the open one stays open.
+        // The held door only sounds and shakes in its place; the open one stays open.
         const long slides = Count("panel-slide");
+        const Object& heldDoor = player.Part(held);
+        const Quaternion rest = heldDoor.LocalRotation();
         player.Tap(held);
-        player.Wait(1);
+        player.Wait(0.1f);
+        EXPECT_GT(Angle(rest, heldDoor.LocalRotation()), 0.1f);
+        player.Wait(0.9f);
+        EXPECT_EQ(heldDoor.LocalRotation(), rest);
         EXPECT_EQ(Count("panel-slide"), slides + 1);
         EXPECT_TRUE(IsFrontDoorOpen(player, open));
         EXPECT_FALSE(IsFrontDoorOpen(player, 1 - open));

@@ -212,13 +212,19 @@ void PuzzleRefrigerator::Animate() {
         LowerDoor.Step();
     }
     for (Slider& drawer : Drawer) drawer.Step();
-    // Outside the view a ring holds still, even in mid-turn.
-    for (std::size_t i = 0; LockerPuzzle.IsOpen() && !LockAnim && i < RollerCount; ++i) {
-        SwingTowards(*LockerRoller[i], LockerRollerRot(LockerRollerCount[i]), RollerRate);
-    }
     Object& backboard = RefrigeratorBackboard.Part;
     if (RefrigeratorBackboard.IsOut && backboard.IsActive() && RefrigeratorBackboard.Step()) backboard.SetActive(false);
     if (LockAnim && SlideTowards(Body, BodyDroppedPos, BodySpeed)) SwingTowards(Body, BodyTurnedRot, BodyRate);
+    for (std::size_t i = 0; i < RollerCount; ++i) {
+        // The rings turn on the body's own axis, so after each step of its drop and turn each keeps its digit to the
+        // player rather than being carried round to other numbers.
+        if (LockAnim) {
+            LockerRoller[i]->SetRotation(LockerRollerRot(LockerRollerCount[i]));
+        } else if (LockerPuzzle.IsOpen()) {
+            // Outside the view a ring holds still, even in mid-turn.
+            SwingTowards(*LockerRoller[i], LockerRollerRot(LockerRollerCount[i]), RollerRate);
+        }
+    }
 }
 
 Routine PuzzleRefrigerator::CheckPettern() {

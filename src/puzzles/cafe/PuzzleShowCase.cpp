@@ -1,5 +1,6 @@
 #include "puzzles/cafe/PuzzleShowCase.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,12 +10,16 @@ namespace {
 constexpr CameraPose BackDoorView{{9.590655f, 0, 13.02846f}, {-0.05453091f, 0.944243f, -0.2530126f, -0.2035094f}, -15};
 constexpr CameraPose ScaleView{{11.95547f, 0, -0.08527359f}, {0.1763284f, 0.7070811f, -0.1894623f, 0.6580643f}, -117};
 
+/// The left door slides behind the right one; the right one slides off the opening over the fixed panel beside it,
+/// so that it bares all of the opening but the narrow left door, rather than stopping behind that door.
 constexpr std::array<Vector3, 2> BackDoorTargetPos{
-    {{0.061f, 0.4291318f, 0.001468163f}, {-0.059f, 0.4291318f, 0.001468163f}}};
+    {{0.061f, 0.4291318f, 0.001468163f}, {0.198f, 0.4291318f, 0.001468163f}}};
 constexpr float BackDoorSpeed = 0.5f;
 constexpr std::array<Vector3, 2> FrontDoorTargetPos{
     {{0.217f, -0.2104448f, -0.003828087f}, {-0.2f, -0.2104448f, -0.003828087f}}};
 constexpr float FrontDoorSpeed = 1;
+/// How far a front door that the other holds shut shakes in its own plane at a tap.
+constexpr float FrontDoorRefusedDegrees = 1.2f;
 constexpr float ButtonTargetPosZ = -0.00359f;
 constexpr float ButtonSpeed = 0.2f;
 /// Buttons 1 to 4 pressed, the others out.
@@ -33,17 +38,22 @@ constexpr float PlateSpeed = 0.5f;
 /// finger, and three seconds from the tap left it barely two in sight.
 constexpr float PlateSeconds = 4;
 
-/// A tap opens a shut door only while the other one is shut, and shuts an open one; it sounds either way.
-void ToggleOneOfTwo(std::array<Slider, 2>& doors, const Object& hit) {
+/// A tap opens a shut door only while the other one is shut, and shuts an open one; it sounds either way. Gives the
+/// door that was tapped but is held shut by the other, if any.
+std::optional<std::size_t> ToggleOneOfTwo(std::array<Slider, 2>& doors, const Object& hit) {
+    std::optional<std::size_t> held;
     for (std::size_t i = 0; i < doors.size(); ++i) {
         if (&hit != &doors[i].Part) continue;
         if (doors[i].IsOut) {
             doors[i].IsOut = false;
         } else if (!doors[1 - i].IsOut) {
             doors[i].IsOut = true;
+        } else {
+            held = i;
         }
         PlaySound(hit);
     }
+    return held;
 }
 
 template <std::size_t Count>
@@ -73,6 +83,9 @@ PuzzleShowCase::PuzzleShowCase(Object& room, int stage)
           {.Pose = BackDoorView, .Entry = &BackDoor[0].Part, .Inner = PartsOf(Button), .EntryDelay = BackDoorDelay}),
       FrontDoor(
           Parts<2>("ShowcaseBody/FrontDoor", [](Object& part) { return Slider{part, Vector3{}, FrontDoorSpeed}; })),
+      FrontDoorRefused(Parts<2>(
+          "ShowcaseBody/FrontDoor",
+          [](Object& door) { return Rattle{.Part = door, .Axis = {0, 1, 0}, .Degrees = FrontDoorRefusedDegrees}; })),
       FrontDoorArrowOpen(Parts<2>("ShowcaseBody/FrontDoor", [](Object& door) { return &door.Child("ArrowOpen"); })),
       FrontDoorArrowShut(Parts<2>("ShowcaseBody/FrontDoor", [](Object& door) { return &door.Child("ArrowShut"); })),
       ScaleOBJ(Parts<DessertCount>("ShowcaseBody/ScaleOBJ/")),
@@ -103,6 +116,7 @@ void PuzzleShowCase::Restore() {
     CanTouchScaleObj = true;
     for (Slider& door : BackDoor) door.IsOut = false;
     for (Slider& door : FrontDoor) door.IsOut = false;
+    for (Rattle& shake : FrontDoorRefused) shake.Stop();
     Plate.Drop();
 
     for (std::size_t i = 0; i < DessertCount; ++i) {
@@ -142,7 +156,7 @@ void PuzzleShowCase::OnTap(Object& hit) {
     for (Slider& button : Button) {
         if (BackDoorPuzzle.IsOpen() && button.ToggleIfHit(hit)) StartRoutine(CheckLock());
     }
-    ToggleOneOfTwo(FrontDoor, hit);
+    if (const std::optional<std::size_t> held = ToggleOneOfTwo(FrontDoor, hit)) FrontDoorRefused[*held].Start();
     if (!ScalePuzzle.IsCleared()) {
         if (!ScalePuzzle.IsOpen()) {
             ScalePuzzle.EnterIfHit(hit);
@@ -187,6 +201,7 @@ void PuzzleShowCase::Animate() {
         for (Slider& door : BackDoor) door.Step();
     }
     for (Slider& door : FrontDoor) door.Step();
+    for (Rattle& shake : FrontDoorRefused) shake.Step();
     PointFrontDoorArrows();
     for (std::size_t i = 0; i < DessertCount; ++i) {
         Object& dessert = *ScaleOBJ[i];

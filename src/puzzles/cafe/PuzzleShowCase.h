@@ -6,6 +6,7 @@
 #include <array>
 
 #include "core/StageController.h"
+#include "puzzles/mechanisms/Rattle.h"
 #include "puzzles/mechanisms/ShowOneOf.h"
 #include "puzzles/mechanisms/Slider.h"
 #include "puzzles/mechanisms/TimedLift.h"
@@ -46,6 +47,8 @@ private:
 
     /// Each opens only while the other is shut. Open, the inner one still stands out beside the outer one.
     std::array<Slider, 2> FrontDoor;
+    /// A tap on the door that the other holds shut shakes it, so that the tap is seen to be taken.
+    std::array<Rattle, 2> FrontDoorRefused;
     /// The arrows on each front door's sticker: the way it opens, and the way it shuts.
     std::array<Object*, 2> FrontDoorArrowOpen;
     std::array<Object*, 2> FrontDoorArrowShut;

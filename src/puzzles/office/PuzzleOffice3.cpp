@@ -57,6 +57,7 @@ PuzzleOffice3::PuzzleOffice3(Object& room, int stage)
       Envelope{.Part = *HiddenItem[1],
                .Target = HiddenItem[1]->LocalPosition() - Vector3{0, EnvelopeSlip, 0},
                .Speed = EnvelopeSpeed},
+      EnvelopeGlint(HiddenItem[1]->Child("Glint")),
       WallCalendar(Part("WallCalendar")),
       WallCalendarCard{.Part = *HiddenItem[4], .Target = CardOutPos, .Speed = CardSpeed},
       CalenderButton(Parts<WheelCount>("WallCalendar/", MakeWheel)),
@@ -115,6 +116,7 @@ void PuzzleOffice3::Animate() {
     PhotoFrame.Step();
     if (PhotoFrame.IsOpen) Envelope.IsOut = true;
     if (!IsFound(1)) Envelope.Step();
+    EnvelopeGlint.SetActive(Envelope.IsOut && !IsFound(1));
     for (DigitRoller& wheel : CalenderButton) wheel.Step();
     // A found card stays where it was parked.
     if (CalendarPuzzle.IsCleared() && !IsFound(4)) WallCalendarCard.Step();

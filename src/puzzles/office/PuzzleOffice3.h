@@ -37,6 +37,8 @@ private:
     /// The envelope behind the frame. The first tilt knocks it loose, and it slips down until its corner shows below
     /// the frame, so that it is seen the moment it is bared and stays in sight when the frame swings back.
     Slider Envelope;
+    /// Twinkles on the loose envelope, which is white on pale cloth and was passed over without it.
+    Object& EnvelopeGlint;
 
     Object& WallCalendar;
     /// Out once the calendar is solved, up to its find.
