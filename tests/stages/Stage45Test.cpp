@@ -157,6 +157,22 @@ TEST_F(Stage45Balls, TheTopBallGoesToTheLowestFreePlaceOfAnyTubeButAFullOne) {
     EXPECT_TRUE(BallsAtRest(player));
 }
 
+TEST_F(Stage45Balls, TapsWhileABallDropsMakeTheNextMoveOnceItIsIn) {
+    EnterRack();
+    player.Tap(Tube(2));
+    player.Tap(Tube(7));
+    // Tube 2's top ball, the first of colour 4, is on its way; tube 0's, the first of colour 3, is to follow it.
+    player.Wait(0.3f);
+    player.Tap(Tube(0));
+    player.Tap(Tube(7));
+    player.Tap(Tube(5));
+    player.WaitUntil([&] { return Local(Ball(3, 0)) == Local(Slot(7, 1)); }, "the second ball to drop", 8);
+    EXPECT_EQ(Local(Ball(4, 0)), Local(Slot(7, 0)));
+    // Only a pick and a drop wait: the third tap took no ball from tube 5.
+    player.Wait(2);
+    EXPECT_TRUE(BallsAtRest(player));
+}
+
 TEST_F(Stage45Balls, ABallInHandStopsWhileThePlayerIsOutOfTheView) {
     EnterRack();
     player.Tap(Tube(2));
@@ -178,6 +194,19 @@ TEST_F(Stage45Balls, SortingFreesTheDrawerAndLeavesTheView) {
     EXPECT_EQ(Local(Drawer), (Vector3{0, 0.0486f, -0.0862f}));
     EXPECT_NE(Local(Drawer), shut);
     EXPECT_FALSE(Touchable(Rack));
+}
+
+TEST_F(Stage45Balls, ASortedRackLetsNoBallBeTakenUpBeforeItsDrawerFrees) {
+    EnterRack();
+    const std::string moves = Sorting;
+    for (std::size_t at = 0; at + 1 < moves.size(); at += 3) MoveBall(player, moves[at] - '0', moves[at + 1] - '0');
+    // At once after the last drop, well before the drawer comes out.
+    player.Tap(Tube(0));
+    player.Wait(2);
+    player.WaitForRest();
+    EXPECT_TRUE(BallsAtRest(player));
+    EXPECT_EQ(player.State(), CurrentState::Play);
+    EXPECT_EQ(Local(Drawer), (Vector3{0, 0.0486f, -0.0862f}));
 }
 
 // What a restart puts back, whatever it was doing.

@@ -148,6 +148,24 @@ TEST_F(Stage46Study, ThePlanetsAsOnThePlanShowTheOrreryOnceAndThenOpenTheSun) {
     player.Find(RockSlot);
 }
 
+TEST_F(Stage46Study, TheOrrerysTableOpensAViewFromAboveInWhichItIsSolvedAndThatThenLetsThePlayerOut) {
+    // All but the first planet are set from the room; the view shows them all, small, and takes the last tap.
+    TapTimes<6>(player, Planet, {0, 8, 3, 0, 6, 10});
+    player.Tap("SpaceSolar");
+    player.WaitForRest();
+    ASSERT_EQ(player.State(), CurrentState::InPuzzle);
+    // Straight down, so that the planets can be laid against the plan.
+    EXPECT_NEAR(Angle(player.Rig().Rotation, Quaternion::Euler({90, 225, 0})), 0, 0.01f);
+    player.Tap(Planet(0));
+    player.Wait(0.6f);
+    player.WaitForRest();
+    EXPECT_EQ(player.State(), CurrentState::Play);
+    EXPECT_EQ(player.Rig().Pivot, SunShotPivot);
+    EXPECT_FALSE(InputManager::instance->CameraOutPuzzle);
+    // Solved, its table no longer leads anywhere.
+    EXPECT_FALSE(player.Part("SpaceSolar").Get<Collider>().Enabled);
+}
+
 TEST_F(Stage46Study, AnOrrerySolvedJustBeforeAViewIsEnteredIsShownOnceThePlayerIsBackOut) {
     // The telescope one focus short of the moon, and the planets one tap short of the plan.
     SetScope(player, 4, 0, 5);

@@ -84,6 +84,9 @@ TEST_F(Stage47Room, OnlyEverySecondMoveIsTestedAndAWrongPairLaysTheSumAfresh) {
     EXPECT_FALSE(player.Item(LampSlot).Get<Collider>().Enabled);
     player.WaitFor(CurrentState::Play);
     EXPECT_TRUE(player.Item(LampSlot).Get<Collider>().Enabled);
+    // The camera is taken to the lamp as its flame lights, and the lamp can be taken from there.
+    player.WaitForRest();
+    EXPECT_EQ(player.Rig().Pivot, (Vector3{-20.37f, -1.5f, 3.37f}));
     EXPECT_TRUE(player.CanReach(player.Item(LampSlot)));
 }
 
@@ -133,6 +136,10 @@ TEST_F(Stage47Room, ATilePickedFromACellHoversOverItAndGoesBackOnIt) {
     EXPECT_FLOAT_EQ(hovering.x, laid.x);
     EXPECT_FLOAT_EQ(hovering.z, laid.z);
     EXPECT_FLOAT_EQ(hovering.y, laid.y + 0.05f);
+    // Seen from above the lift hardly shows: a frame round it marks it as the one in hand.
+    const std::string chosen = BoxLid(0) + "/Line/Chosen";
+    EXPECT_TRUE(player.Part(chosen).IsActive());
+    EXPECT_EQ(player.Part(chosen).LocalPosition(), hovering);
     // Its bulb went dark the moment its wire left the contact.
     EXPECT_EQ(Contact(0, 0, 0).CurrentType, 0);
 
@@ -144,6 +151,7 @@ TEST_F(Stage47Room, ATilePickedFromACellHoversOverItAndGoesBackOnIt) {
     player.Tap(Cell(0, cell));
     player.Wait(2);
     EXPECT_EQ(player.Part(Tile(0, tile)).LocalPosition(), laid);
+    EXPECT_FALSE(player.Part(chosen).IsActive());
     EXPECT_EQ(Contact(0, 0, 0).CurrentType, -1);
 }
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "core/StageController.h"
 #include "engine/scene/Routine.h"
@@ -43,6 +44,8 @@ private:
     // The ball sort, in PuzzleScience2Balls.cpp.
     void RestoreBalls();
     void TapTube(int tube);
+    /// Every ball stands in the tube of its colour.
+    bool Sorted() const;
     void AnimateBalls();
     Routine FlaskPuzzle1ClearAnim();
 
@@ -95,6 +98,8 @@ private:
     float BallMoveTime = 0;
     /// A ball is in hand; a ball is on its way into a tube.
     bool BallClick = false, FlaskClick = false;
+    /// Tubes tapped while a ball was on its way, oldest first: they are taken in turn once it has dropped in.
+    std::vector<int> WaitingTaps;
     PuzzleView BallSort;
     bool FlaskPuzzle1Clear = false, FlaskPuzzle1ClearMotion = false;
     float FlaskPuzzle1ClearMotionTime = 0;

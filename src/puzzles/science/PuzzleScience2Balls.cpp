@@ -12,6 +12,7 @@ void PuzzleScience2::RestoreBalls() {
     FlaskPuzzle1Clear = FlaskPuzzle1ClearMotion = false;
     FlaskPuzzle1ClearMotionTime = 0;
     BallClick = FlaskClick = false;
+    WaitingTaps.clear();
     BallMoveTime = 0;
     ClickBall = BefourEffect = AfterEffect = nullptr;
 
@@ -34,7 +35,13 @@ void PuzzleScience2::RestoreBalls() {
 }
 
 void PuzzleScience2::TapTube(int tube) {
-    if (FlaskClick) return;
+    // Sorted, the rack takes no more moves in the moment before its drawer frees.
+    if (Sorted()) return;
+    if (FlaskClick) {
+        // A tap is never lost while a ball drops: the next move, a pick and a drop, waits for it.
+        if (WaitingTaps.size() < 2) WaitingTaps.push_back(tube);
+        return;
+    }
     std::array<Object*, SlotCount>& balls = FlaskInBall[tube];
     if (!BallClick) {
         // The top ball of the tube is taken up above it.
@@ -78,6 +85,7 @@ void PuzzleScience2::AnimateBalls() {
                 BallMoveTime = 0;
                 AfterEffect->SetActive(false);
                 StartRoutine(FlaskPuzzle1ClearAnim());
+                for (const int tube : std::exchange(WaitingTaps, {})) TapTube(tube);
             }
         }
     }
@@ -91,12 +99,17 @@ void PuzzleScience2::AnimateBalls() {
     }
 }
 
-Routine PuzzleScience2::FlaskPuzzle1ClearAnim() {
+bool PuzzleScience2::Sorted() const {
     for (int colour = 0; colour < ColourCount; ++colour) {
         for (const Object* ball : Ball[colour]) {
-            if (std::ranges::find(FlaskInBall[colour], ball) == FlaskInBall[colour].end()) co_return;
+            if (std::ranges::find(FlaskInBall[colour], ball) == FlaskInBall[colour].end()) return false;
         }
     }
+    return true;
+}
+
+Routine PuzzleScience2::FlaskPuzzle1ClearAnim() {
+    if (!Sorted()) co_return;
     co_await Seconds(SortCheckSeconds);
     FlaskPuzzle1Clear = true;
     BallSort.SetCleared(true);

@@ -48,7 +48,10 @@ void PuzzleScience2::RestoreRoom() {
 }
 
 void PuzzleScience2::TapRoom(Object& hit) {
-    if (&hit == &FlaskExtinguisher.Motion.Part && !FlaskExtinguisher.IsLifted()) FlaskExtinguisher.Lift();
+    if (&hit == &FlaskExtinguisher.Motion.Part && !FlaskExtinguisher.IsLifted()) {
+        FlaskExtinguisher.Lift();
+        PlaySound(FlaskExtinguisher.Motion.Part);
+    }
 
     if (&hit == &Key.Jump.Part && Key.IsWaiting()) {
         PlaySound(Key.Jump.Effect);

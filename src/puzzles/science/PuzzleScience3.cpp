@@ -43,6 +43,8 @@ constexpr int MoonPlanet = 2;
 constexpr Quaternion SunTopOpened{-0.6853774f, 0.2566157f, 0.2838926f, 0.6195249f};
 constexpr float SunTopRate = 3;
 constexpr float SunShotSeconds = 0.5f, SunOpenSeconds = 1.5f;
+/// Straight down on the orrery, its back at the top as on the plan, far enough for the outer planet at 21:9.
+constexpr CameraPose OrreryTop{{-18.795f, -4, -0.707f}, {-0.2705981f, 0.6532815f, -0.6532815f, -0.2705981f}, -100};
 /// The whole orrery from afar as its sun opens.
 constexpr CameraPose SunShot{
     {-15.68427f, 0, -5.109686f}, {-0.1913245f, 0.6505154f, -0.1743051f, -0.7140325f}, -88.84727f};
@@ -60,6 +62,8 @@ constexpr Quaternion LidShut{-4.181002e-07f, 0.9238795f, -2.72142e-07f, -0.38268
 constexpr Quaternion LidOpened{7.468373e-08f, 0.03403166f, -4.932457e-07f, -0.9994207f};
 constexpr float LidRate = 3;
 
+/// Down on the box in its pulled-out drawer, large and in the middle, so that every roller's number can be read.
+constexpr CameraPose BoxView{{11.43f, -4.9f, -2.3f}, {-0.2510629f, 0.6972607f, -0.2888149f, -0.6061195f}, -24};
 /// The puzzle box's walls folded out, in the world, and each wall's roller at its 0.
 constexpr std::array<Quaternion, PuzzleScience3::FaceCount> FaceOpened{{
     {-0.4545195f, 0.5416753f, -0.4545193f, -0.5416753f},
@@ -136,6 +140,7 @@ PuzzleScience3::PuzzleScience3(Object& room, int stage)
            .InParent = true},
       ViewItem(std::array{HiddenItem[ScopeItemSlot], &ViewPart.Child("Moon"), &ViewPart.Child("Star")}),
       Tilt{.Part = Anchor, .Axis = {1, 0, 0}, .DegreesPerSecond = ScopeDegreesPerSecond},
+      SpaceSolar(Part("SpaceSolar")),
       Planet(Parts<PlanetCount>("SpaceSolar/",
                                 [](Object& planet) {
                                     Object& turning = planet.Name() == "2" ? planet.Child("Moon") : planet;
@@ -146,12 +151,12 @@ PuzzleScience3::PuzzleScience3(Object& room, int stage)
                                                        .Rate = PlanetRate};
                                 })),
       SunTop{.Part = Part("SpaceSolar/Sun/Top"), .Shut = PlanetZero, .Opened = SunTopOpened, .Rate = SunTopRate},
+      OrreryView(*this, {.Pose = OrreryTop, .Entry = &SpaceSolar}),
       DeskLockPuzzle(
           *this, {.Pose = {{-0.2060211f, -2.3f, 17.15653f}, {-0.03286873f, 0.9581051f, -0.2567236f, -0.1226677f}, -10},
                   .Entry = &DeskLock,
                   .Inner = PartsOf(DeskLockButton)}),
-      BoxPuzzle(*this,
-                {.Pose = {{14.2034f, 0, -0.9500415f}, {-0.1751978f, 0.7109835f, -0.1905074f, -0.6538465f}, -20}}),
+      BoxPuzzle(*this, {.Pose = BoxView}),
       ScopeView(*this, {.Pose = ScopeSettings[0].Pose}) {}
 
 void PuzzleScience3::Restore() {
@@ -230,12 +235,14 @@ void PuzzleScience3::CheckScopeView() {
 
 void PuzzleScience3::TapOrrery(const Object& hit) {
     if (SunPuzzleClear) return;
+    OrreryView.EnterIfHit(hit);
     for (int planet = 0; planet < PlanetCount; ++planet) {
         // The third planet takes the tap and its moon turns.
         Object& tapped = planet == MoonPlanet ? *Planet[planet].Part.Parent() : Planet[planet].Part;
         if (&hit != &tapped) continue;
         Planet[planet].Position = (Planet[planet].Position + 1) % PlanetPositions;
         SunPuzzleClear = std::ranges::equal(Planet, PlanetCode, {}, &DigitRoller::Position);
+        if (SunPuzzleClear) OrreryView.SetCleared(true);
     }
 }
 
@@ -268,7 +275,12 @@ void PuzzleScience3::AnimateOrrery() {
     for (DigitRoller& planet : Planet) planet.Step();
     if (!SunPuzzleClear) return;
     SunPuzzleClearTime += FrameTime;
-    if (SunPuzzleClearTime > SunShotSeconds && !std::exchange(SunPuzzleClearCameraMove, true)) Reveal(SunShot);
+    if (SunPuzzleClearTime > SunShotSeconds) {
+        // Solved from above, the player is taken out first, once the flight in is over; the shot waits for the flight
+        // back.
+        if (OrreryView.IsOpen()) PuzzleOut();
+        if (!std::exchange(SunPuzzleClearCameraMove, true)) Reveal(SunShot);
+    }
     if (SunPuzzleClearTime > SunOpenSeconds) {
         SunTop.IsOpen = true;
         SunTop.Step();

@@ -91,12 +91,15 @@ private:
     bool ItemGet = false;
 
     // The orrery: six planets (for the third, its moon) about a sun whose top opens.
+    Object& SpaceSolar;
     std::array<DigitRoller, PlanetCount> Planet;
     Hinge SunTop;
     bool SunPuzzleClear = false;
     float SunPuzzleClearTime = 0;
     bool SunPuzzleClearCameraMove = false;
 
+    /// The orrery from straight above, as its plan on the desk draws it; its planets take taps in the room as well.
+    PuzzleView OrreryView;
     PuzzleView DeskLockPuzzle;
     PuzzleView BoxPuzzle;
     /// One view with three poses, one a picture.

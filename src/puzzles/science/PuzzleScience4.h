@@ -46,6 +46,8 @@ private:
         std::array<bool, CellCount> PositionOnTile{};
         std::vector<Object*> Line;
         Object& Effect;
+        /// Framed round the tile in hand.
+        Object& Chosen;
         std::vector<Vector3> LinePosition;
         std::vector<int> LineOnPosition;
         /// Every wire piece on the tiles, emptied at every visit.

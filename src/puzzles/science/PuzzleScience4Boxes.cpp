@@ -59,6 +59,7 @@ PuzzleScience4::BulbBox::BulbBox(PuzzleScience4& stage, Object& box, const Camer
       Pos(Numbered<CellCount>(Top.Child("Pos"))),
       Line(Tiles(Top, tiles)),
       Effect(Top.Child("Line/Effect")),
+      Chosen(Top.Child("Line/Chosen")),
       Ordered(contactsPerBulb.size() == 2),
       View(stage, {.Pose = pose, .Entry = &Top, .Inner = Joined(Pos, Line)}) {
     for (int cell = 0; cell < CellCount; ++cell) Position[cell] = Pos[cell]->LocalPosition();
@@ -149,6 +150,8 @@ void PuzzleScience4::AnimateBox(BulbBox& box) {
         SwingTowards(box.Lock, BulbBox0LockOpened, OpenRate);
         if (box.OpenTime > LidAfterSeconds) SwingTowards(box.Top, BulbBox0TopOpened, OpenRate);
     }
+    box.Chosen.SetActive(box.LineTouch && !box.Clear);
+    if (box.LineTouch) box.Chosen.SetLocalPosition(box.Line[box.TouchLine]->LocalPosition());
     if (!box.View.IsOpen() || box.Clear) return;
 
     if (box.LineTouch) {

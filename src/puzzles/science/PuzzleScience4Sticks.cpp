@@ -27,6 +27,8 @@ constexpr std::array<Quaternion, 5> MatchstickRot{{{8.22971e-8f, -0.4999999f, -1
                                                    {8.524046e-8f, 0.6620413f, -5.279654e-9f, 0.7494674f},
                                                    {8.524046e-8f, 0.6620413f, -5.279654e-9f, 0.7494674f}}};
 constexpr float MatchSpeed = 0.1f, MatchTurnRate = 2;
+/// Close on the spirit lamp, the matchbox behind it, as the struck match lights it.
+constexpr CameraPose LampShot{{-20.37f, -1.5f, 3.37f}, {0.03925f, 0.9455578f, -0.2981332f, 0.124485f}, -28};
 constexpr int StrikePoses = 4;
 /// The match's flame shows from the third pose, the lamp's once the match has reached it.
 constexpr int MatchLitFrom = 2;
@@ -185,9 +187,13 @@ void PuzzleScience4::AnimateStrike() {
         }
         if (ClearMotionCount == StrikePoses) {
             MatchstickPuzzleClearMotion = true;
-            // A lamp found on an earlier visit stays where it was put away.
-            if (!IsFound(LampSlot)) SetTouchable(AlcoholLamp, true);
             MatchstickView.Leave();
+            // A lamp found on an earlier visit stays where it was put away; else the camera goes to it, for its
+            // flame lights beside the bench, out of the sum's view.
+            if (!IsFound(LampSlot)) {
+                SetTouchable(AlcoholLamp, true);
+                Reveal(LampShot);
+            }
         }
     }
     if (ClearMotionCount >= MatchLitFrom) {
