@@ -235,11 +235,17 @@ bool PrintTable(const Json& report) {
         }
     }
     for (const Budget& budget : GameBudgets) {
+        if (!report.contains(budget.Figure)) continue;
         std::printf("\n%-16s", budget.Figure);
         kept &= Print(report, budget, budget.InStage, 16);
     }
     std::printf("\n%s\n", kept ? "Every budget holds." : "A figure marked ! is over its budget.");
     return kept;
+}
+
+bool Write(const Json& report, const std::string& path) {
+    if (!(std::ofstream(path) << report.dump(1) << '\n')) throw std::runtime_error("cannot write " + path);
+    return PrintTable(report);
 }
 
 bool MeasureAll(const std::string& path) {
@@ -257,16 +263,27 @@ bool MeasureAll(const std::string& path) {
     report["memory_mb"] = ResidentMegabytes() - emptyWindow;
     report["time_objects_ms"] = bench.TimeObjectsMs;
     report["rooms"] = rooms;
+    return Write(report, path);
+}
 
-    if (!(std::ofstream(path) << report.dump(1) << '\n')) throw std::runtime_error("cannot write " + path);
-    return PrintTable(report);
+/// A few stages' rooms alone, to look into one quickly; the whole game's figures need them all.
+bool MeasureStages(const std::string& path, const Words& stages) {
+    Studio studio;
+    studio.Resize(Width, Height);
+    Bench bench(studio);
+    Json rooms = Json::array();
+    for (const std::string& stage : stages) rooms.push_back(bench.Stage(std::stoi(stage)));
+    return Write({{"rooms", rooms}}, path);
 }
 
 bool Run(const Words& words) {
-    if (words.size() != 1) throw std::runtime_error("bench FILE.json");
-    if (words[0] != FirstFrameFlag) return MeasureAll(words[0]);
-    DrawFirstFrame();
-    return true;
+    if (words.empty()) throw std::runtime_error("bench FILE.json [STAGE...]");
+    if (words[0] == FirstFrameFlag) {
+        DrawFirstFrame();
+        return true;
+    }
+    if (words.size() > 1) return MeasureStages(words[0], {words.begin() + 1, words.end()});
+    return MeasureAll(words[0]);
 }
 
 }  // namespace

@@ -23,23 +23,24 @@ void Tell(const Trigger& side, Object& other, bool staying) {
 }  // namespace
 
 void Contacts::Step() {
-    std::vector<Pair> now;
+    // The pairs of the last step are kept aside; both lists keep their room, so that a step allocates nothing.
+    std::swap(touching_, before_);
+    touching_.clear();
     for (std::size_t first = 0; first < triggers_.size(); ++first) {
         Trigger* one = triggers_[first];
         if (!one->Touches()) continue;
         for (std::size_t second = first + 1; second < triggers_.size(); ++second) {
             Trigger* other = triggers_[second];
-            if (other->Touches() && Overlap(*one, *other)) now.emplace_back(one, other);
+            if (other->Touches() && Overlap(*one, *other)) touching_.emplace_back(one, other);
         }
     }
 
-    const std::vector<Pair> before = std::exchange(touching_, now);
-    for (const auto& [one, other] : before) {
-        if (std::ranges::find(now, Pair{one, other}) != now.end()) continue;
+    for (const auto& [one, other] : before_) {
+        if (std::ranges::find(touching_, Pair{one, other}) != touching_.end()) continue;
         Tell(*one, other->Owner(), false);
         Tell(*other, one->Owner(), false);
     }
-    for (const auto& [one, other] : now) {
+    for (const auto& [one, other] : touching_) {
         Tell(*one, other->Owner(), true);
         Tell(*other, one->Owner(), true);
     }

@@ -20,7 +20,7 @@ private:
 
     /// In the order the triggers were woken, which is that of their files.
     std::vector<Trigger*> triggers_;
-    std::vector<Pair> touching_;
+    std::vector<Pair> touching_, before_;
 };
 
 }  // namespace Pellmire

@@ -13,6 +13,8 @@ namespace {
 struct Solid {
     Vector3 Centre;
     std::array<Vector3, 3> Half;
+    /// No corner lies farther than this from the centre.
+    float Bound = 0;
 
     float Reach(Vector3 axis) const {
         return glm::abs(glm::dot(Half[0], axis)) + glm::abs(glm::dot(Half[1], axis)) +
@@ -23,7 +25,10 @@ struct Solid {
 Solid Place(const Trigger::Box& box, const Matrix& world) {
     const Matrix whole = world * box.Frame;
     Solid solid{whole[3], {}};
-    for (int edge = 0; edge < 3; ++edge) solid.Half[edge] = Vector3(whole[edge]) / 2.0f;
+    for (int edge = 0; edge < 3; ++edge) {
+        solid.Half[edge] = Vector3(whole[edge]) / 2.0f;
+        solid.Bound += glm::length(solid.Half[edge]);
+    }
     return solid;
 }
 
@@ -31,6 +36,9 @@ Solid Place(const Trigger::Box& box, const Matrix& world) {
 /// Axes that a flat or shrunk box cannot give are passed by; a box shrunk to a point is then tested against the
 /// other's faces alone, and two points never meet.
 bool Meet(const Solid& one, const Solid& other) {
+    // Most pairs of a room stand far apart: their bounding balls settle it without the axes.
+    const float reach = one.Bound + other.Bound;
+    if (glm::dot(other.Centre - one.Centre, other.Centre - one.Centre) > reach * reach) return false;
     std::array<Vector3, 15> axes;
     std::size_t count = 0;
     for (int edge = 0; edge < 3; ++edge) {
