@@ -90,10 +90,9 @@ Puzzle9TripCar::Puzzle9TripCar(Object& room, int stage)
                .Shot = KeyShot},
       DoorUnlocked(Part("Trip_Car/Door0/Unlocked")),
       Door(Parts<8>("Trip_Car/Door", [](Object& door) { return Hinge{.Part = door, .Rate = DoorRate}; })),
-      DoorRattle(Parts<8>("Trip_Car/Door",
-                          [](Object& door) {
-                              return Rattle{.Part = door, .Axis = {0, 0, 1}, .Degrees = DoorRattleDegrees};
-                          })),
+      DoorRattle(
+          Parts<8>("Trip_Car/Door",
+                   [](Object& door) { return Rattle{.Part = door, .Axis = {0, 0, 1}, .Degrees = DoorRattleDegrees}; })),
       Locked(Part("Trip_Car/Locked")),
       Trip_Crate(Part("Trip_Car/Trip_Crate")),
       Trip_CrateLid{.Part = Trip_Crate.Child("Trip_CrateLid"), .Opened = CrateLidOpened, .Rate = CrateLidRate},
