@@ -2,6 +2,7 @@
 
 #include "core/HiddenObject.h"
 #include "core/InputManager.h"
+#include "engine/mesh/Mesh.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Model.h"
 #include "engine/scene/Camera.h"
@@ -51,6 +52,8 @@ protected:
     bool LidIsOpen() { return ToOpen(Lid(), LidOpened) < 1; }
     bool LidIsShut() { return ToOpen(Lid(), LidOpened) > 100; }
     static std::string Lid() { return "Trip_Carrier/Trip_CarrierDoor"; }
+    /// The latch glows as open.
+    bool ShowsOpen(int lock) { return player.Part(Latch(lock) + "/Opened").IsShown(); }
     /// How far a wheel stands from its 0, in degrees.
     float WheelDegrees(int lock, int wheel) { return Angle(player.Part(Wheel(lock, wheel)).Rotation(), WheelAtZero); }
 
@@ -72,12 +75,15 @@ TEST_F(Stage31Suitcase, ALatchOpensOnTheTapThatCompletesItsCodeInAnyOrderOfWheel
         for (const auto& [wheel, taps] : test.Taps) {
             for (int tap = 0; tap < taps; ++tap) {
                 EXPECT_GT(ToOpen(Bar(test.Lock), BarOpened), 30) << left << " taps to go";
+                EXPECT_FALSE(ShowsOpen(test.Lock)) << left << " taps to go";
                 player.Sounds.clear();
                 player.Tap(Wheel(test.Lock, wheel));
                 --left;
             }
         }
         EXPECT_THAT(player.Sounds, Contains("brass-clasp"));
+        EXPECT_TRUE(ShowsOpen(test.Lock));
+        EXPECT_TRUE(player.Part(Latch(test.Lock) + "/Sparkle").IsShown()) << "sparkles while the view is still open";
         player.Wait(0.9f);
         EXPECT_EQ(player.State(), CurrentState::InPuzzle) << "the view waits a second";
         EXPECT_LT(ToOpen(Bar(test.Lock), BarOpened), 1);
@@ -170,6 +176,7 @@ TEST_F(Stage31Suitcase, ARestartPutsTheCupsAndPailsDownAndShutsTheCaseAgain) {
     player.Wait(2);
     EXPECT_TRUE(LidIsShut());
     EXPECT_GT(ToOpen(Bar(0), BarOpened), 30);
+    EXPECT_FALSE(ShowsOpen(0));
     EXPECT_LT(WheelDegrees(0, 0), 0.5f);
     for (const std::string& part : {RedCup(0), PlainCup(2), Pail(1)}) EXPECT_TRUE(TakesTaps(part)) << part;
     EXPECT_FALSE(TakesTaps(RedCup(1)));
@@ -241,6 +248,44 @@ TEST_F(Stage31Open, ATapOnWhatIsUncoveredTakesItTwoSecondsAfterTheLift) {
     }
 }
 
+// Seen from where the stage starts, with the pail or the row of cups up: nearly all that they uncover shows, over the
+// case's walls, and a tap on any of it that shows reaches it. The watch and the shell once lay behind the front wall,
+// and taps on the crab's legs fell through to the sand.
+TEST_F(Stage31Open, WhatALiftedRowUncoversShowsFromTheStartAndTakesATapWhereverItShows) {
+    struct Case {
+        std::vector<std::string> Row;
+        int Slot;
+    };
+    for (const Case& test : {Case{{Pail(3)}, CrabSlot}, Case{{RedCup(0), RedCup(1), RedCup(2)}, WatchSlot},
+                             Case{{BlueCup(0), BlueCup(1)}, ShellSlot}}) {
+        SCOPED_TRACE(test.Slot);
+        for (const std::string& part : test.Row) player.Tap(part);
+        player.Wait(1);
+        const Camera& camera = *InputManager::instance->MainCamera;
+        const Object& item = player.Item(test.Slot);
+        const Vector3 eye = camera.Owner().Position();
+        int facing = 0, reached = 0;
+        for (const Vertex& vertex : item.Get<Model>().Shape->Vertices) {
+            const Vector3 point = TransformPoint(item.WorldMatrix(), vertex.Position);
+            const Vector3 normal = item.Rotation() * Vector3(vertex.Normal[0], vertex.Normal[1], vertex.Normal[2]);
+            if (glm::dot(normal, eye - point) <= 0) continue;
+            ++facing;
+            const Ray ray = camera.ScreenPointToRay(Vector2(camera.WorldToScreenPoint(point)));
+            const std::optional<RaycastHit> hit = Raycast(player.GetScene(), ray);
+            if (hit && hit->Target == &item) {
+                ++reached;
+            } else {
+                // Whatever takes the tap instead must stand in front of the point and hide it.
+                ASSERT_TRUE(hit && hit->Distance < glm::distance(point, ray.Origin) - 0.05f)
+                    << "a tap on it at " << point.x << ", " << point.y << ", " << point.z << " passes by to "
+                    << (hit ? hit->Target->Path() : "nothing");
+            }
+        }
+        EXPECT_GT(reached, facing * 4 / 5) << "of its " << facing << " points that face the camera";
+        player.Wait(4);
+    }
+}
+
 TEST_F(Stage31Open, EachCupTakesOnlyTheTapsOnItsOwnShape) {
     // Boxes in the cup's own frame: the looks of it and of its parts, and what takes its taps.
     const auto inCup = [](const Object& cup, const Object& part, const Bounds& box) {
@@ -273,6 +318,7 @@ TEST_F(Stage31Open, AnObjectFoundInsideOpensTheCaseAtOnceWithTheWheelsAtZero) {
     EXPECT_TRUE(LidIsOpen());
     EXPECT_LT(ToOpen(Bar(0), BarOpened), 0.01f);
     EXPECT_LT(ToOpen(Bar(1), BarOpened), 0.01f);
+    EXPECT_TRUE(ShowsOpen(0) && ShowsOpen(1));
     for (int wheel = 0; wheel < 3; ++wheel) EXPECT_LT(WheelDegrees(1, wheel), 0.01f);
     player.Restart();
     EXPECT_TRUE(LidIsShut());

@@ -4,6 +4,7 @@
 #include "core/InputManager.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Camera.h"
+#include "support/Sight.h"
 #include "walkthroughs/Stage32.h"
 
 namespace Pellmire {
@@ -77,6 +78,26 @@ TEST_F(Stage32Car, TheDoorsStayShutUntilTheKeyHasTurnedInItsLock) {
     player.Tap(Door(2));
     player.Wait(1);
     EXPECT_FALSE(IsOpen(player, 2));
+}
+
+// Opened, the locker's door stands across it as the car is seen from the front, so the first opening brings the
+// camera round to where the lantern shows; later ones leave the camera where the player has it.
+TEST_F(Stage32Car, TheFirstOpeningOfTheLanternsLockerShowsWhatIsInside) {
+    TurnTheKey(player);
+    player.Tap(Door(1));
+    player.WaitForRest();
+    const Camera& camera = *InputManager::instance->MainCamera;
+    const Sight sight(camera, player.Item(1));
+    EXPECT_TRUE(sight.Glimpses(player.Rig()));
+    const Object* front = sight.InFront(player.Rig());
+    EXPECT_EQ(front, nullptr) << "the lantern is hidden by " << (front ? front->Path() : "");
+
+    const CameraPose moved = player.Rig();
+    player.Tap(Door(1));
+    player.Tap(Door(1));
+    player.Wait(2);
+    EXPECT_TRUE(IsOpen(player, 1));
+    EXPECT_EQ(player.Rig(), moved);
 }
 
 TEST_F(Stage32Car, WhatIsLockedRattlesAtATapAndSettlesWhereItStood) {

@@ -75,6 +75,8 @@ Puzzle8Carreir::Puzzle8Carreir(Object& room, int stage)
       Lock(Parts<2>("Trip_Carrier/Trip_Lock")),
       LockBar{Hinge{.Part = Lock[0]->Child("Lock"), .Opened = LockBarTarget, .Rate = TurnRate},
               Hinge{.Part = Lock[1]->Child("Lock"), .Opened = LockBarTarget, .Rate = TurnRate}},
+      LockOpened{&Lock[0]->Child("Opened"), &Lock[1]->Child("Opened")},
+      LockSparkle{&Lock[0]->Child("Sparkle"), &Lock[1]->Child("Sparkle")},
       LockButton{Parts<3>("Trip_Carrier/Trip_Lock0/",
                           [](Object& wheel) {
                               return DigitRoller{
@@ -114,6 +116,8 @@ void Puzzle8Carreir::Restore() {
     const bool opened = std::ranges::any_of(std::array{1, 2, 3, 4}, [&](int slot) { return GetHiddenItem[slot]; });
     for (int lock = 0; lock < 2; ++lock) {
         LockBar[lock].Set(opened);
+        LockOpened[lock]->SetActive(opened);
+        LockSparkle[lock]->SetActive(false);
         View(lock).SetCleared(opened);
     }
     Trip_CarrierDoor.Set(opened);
@@ -164,6 +168,8 @@ void Puzzle8Carreir::PuzzleOut() {
 Routine Puzzle8Carreir::CheckAnswer(int lock) {
     if (!Shows(LockButton[lock], LockAnswer[lock])) co_return;
     LockBar[lock].IsOpen = true;
+    LockOpened[lock]->SetActive(true);
+    LockSparkle[lock]->SetActive(true);
     View(lock).SetCleared(true);
     PlaySound(LockBar[lock].Part);
     co_await Seconds(ClearSeconds);

@@ -59,6 +59,9 @@ private:
     // The latches, left first.
     std::array<Object*, 2> Lock;
     std::array<Hinge, 2> LockBar;
+    /// Each latch's glow once it is open, and the sparkles that burst as it opens: its bar alone hardly shows it.
+    std::array<Object*, 2> LockOpened;
+    std::array<Object*, 2> LockSparkle;
     /// Each latch's wheels, showing the digits that the player has set.
     std::array<std::array<DigitRoller, 3>, 2> LockButton;
     /// The latch's view has finished its flight, and its wheels take taps.

@@ -1,5 +1,7 @@
 #include "puzzles/travel/Puzzle9TripCar.h"
 
+#include <utility>
+
 #include "core/InputManager.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Camera.h"
@@ -9,7 +11,9 @@
 namespace Pellmire {
 namespace {
 
-constexpr int CrateSlot = 2, SurfboardSlot = 3;
+constexpr int LanternSlot = 1, CrateSlot = 2, SurfboardSlot = 3;
+/// The locker that holds the lantern.
+constexpr int LanternDoor = 1;
 constexpr int Surfboard = 9;
 
 // The key's places on the driver's door: turned up in front of the lock, and in it. The door's frame is the car's.
@@ -20,6 +24,10 @@ constexpr Quaternion KeyTurnedRot{0.3308234f, 0.2079752f, 0.6249448f, 0.6758301f
 constexpr float KeySpeed = 0.5f;
 /// The camera looks at the driver's door from the front left as the key turns up there.
 constexpr CameraPose KeyShot{{4.072376f, 0, -16.36305f}, {-0.2520883f, 0.2188525f, -0.05864137f, -0.9408062f}, -45};
+
+/// The locker's door, hinged at its front edge, opens across the locker as the car is seen from the front; the camera
+/// comes round behind it to where what is inside shows.
+constexpr CameraPose LockerShot{{5.2f, -4.2f, -9}, {0.18744f, -0.48815f, 0.10822f, 0.84550f}, -70};
 
 /// Each door opened, in the world: the driver's side and the back left door swing one way, the others the other.
 constexpr std::array<Quaternion, 8> DoorTargetRotate{{
@@ -130,7 +138,8 @@ void Puzzle9TripCar::Restore() {
     LockRattle.Stop();
     OpenSwing.Stop();
 
-    CanOpenDoor = GetHiddenItem[1] || GetHiddenItem[CrateSlot] || GetHiddenItem[4];
+    LockerShown = false;
+    CanOpenDoor = GetHiddenItem[LanternSlot] || GetHiddenItem[CrateSlot] || GetHiddenItem[4];
     if (CanOpenDoor) {
         KeyChain.SetTurned();
     } else {
@@ -196,6 +205,10 @@ void Puzzle9TripCar::RattleIfHit(const Object& hit) {
 
 void Puzzle9TripCar::TapDoors(const Object& hit) {
     for (Hinge& door : Door) door.ToggleIfHit(hit);
+    const Hinge& locker = Door[LanternDoor];
+    if (&hit == &locker.Part && locker.IsOpen && !IsFound(LanternSlot) && !std::exchange(LockerShown, true)) {
+        Reveal(LockerShot);
+    }
     if (Trip_CrateClear) return;
     for (std::size_t door = 0; door < Door.size(); ++door) {
         if (Door[door].IsOpen != CrateDoors[door]) return;

@@ -49,6 +49,8 @@ private:
     /// Lights the lock and the handle of the driver's door once the key has turned, so that it plainly opens now.
     Object& DoorUnlocked;
     std::array<Hinge, 8> Door;
+    /// The camera has come round to look into the lantern's locker, which it does once a run.
+    bool LockerShown = false;
     /// Before the key, a tapped door shakes in its frame.
     std::array<Rattle, 8> DoorRattle;
     /// Plays the sound of a locked door or of the shut padlock.
