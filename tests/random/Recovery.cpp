@@ -1,7 +1,6 @@
 #include "random/Recovery.h"
 
 #include "core/StageManager.h"
-#include "support/Sight.h"
 #include "timeattack/TimeFindMode.h"
 #include "walkthroughs/Walkthrough.h"
 
@@ -57,8 +56,9 @@ void FindWhatLiesOpen(Player& player, int stage) {
         player.PressIfOffered(button);
     }
     for (const Walkthrough::Step& step : Walkthrough::Of(stage).Steps) {
-        // One that a mechanism shows only once it has run (and that the walkthrough seeks after it) lies hidden.
-        if (!step.Uncover && player.Score().at(step.Slot) == '0' && Sight::IsSolid(player.Item(step.Slot))) {
+        // One that a mechanism shows only once it has run (and that the walkthrough seeks after it) lies hidden, and
+        // one that a door or a lid has shut in again waits for the walkthrough to open it.
+        if (!step.Uncover && player.Score().at(step.Slot) == '0' && player.CanReach(player.Item(step.Slot))) {
             player.Find(step.Slot);
         }
     }

@@ -14,6 +14,8 @@ using namespace Stage34;
 
 constexpr int Stage = 34;
 constexpr int CanSlot = 1, PlushSlot = 2, BeltSlot = 3, GloveSlot = 4;
+/// The plush is one of the moles, the last.
+constexpr int PlushMole = 8;
 constexpr float MoleUpHeight = 0.844f, MoleDownHeight = 0.7499504f;
 constexpr Quaternion IronDoorOpened{0, 0.9556854f, 0, -0.2943906f};
 
@@ -194,6 +196,23 @@ TEST_F(Stage34Machine, TheWheelsTurnOneAtATimeAndOnlyTheirCodeDropsThePadlock) {
     player.Wait(0.5f);
     EXPECT_EQ(player.Part(Drawer).LocalPosition(), shut);
     player.Find(GloveSlot);
+}
+
+class Stage34PlushFound : public Stage34Machine {
+protected:
+    Stage34PlushFound() : Stage34Machine(WithFinds("00100")) {}
+};
+
+TEST_F(Stage34PlushFound, AFoundPlushMoleNeverComesUpAgain) {
+    StartTheMoles(player);
+    int risen = 0;
+    for (int step = 0; step < 30 * 60; ++step) {
+        player.Step();
+        ASSERT_FALSE(TakesTaps(MolePath(PlushMole))) << "step " << step;
+        if (MoleUp(player) >= 0) ++risen;
+    }
+    EXPECT_GT(risen, 0) << "the other moles still come up";
+    EXPECT_EQ(player.Item(PlushSlot).LocalPosition(), HiddenObject::ParkingPosition);
 }
 
 class Stage34Found : public Stage34Machine {

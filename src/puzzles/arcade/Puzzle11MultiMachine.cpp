@@ -378,9 +378,11 @@ void Puzzle11MultiMachine::AnimateMoleClock() {
 }
 
 int Puzzle11MultiMachine::MoleUpChoise() {
-    int mole = GetScene().GetRandom().Range(0, MoleCount);
+    // A found plush mole stays parked, so the draw is among the others: it would take taps where nothing shows.
+    const int choices = IsParked(PlushMole) ? PlushMole : MoleCount;
+    int mole = GetScene().GetRandom().Range(0, choices);
     for (int redraw = 0; redraw < MoleRedraws && MoleUp[mole] == 1; ++redraw) {
-        mole = GetScene().GetRandom().Range(0, MoleCount);
+        mole = GetScene().GetRandom().Range(0, choices);
     }
     return mole;
 }
