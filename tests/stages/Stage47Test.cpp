@@ -91,8 +91,9 @@ TEST_F(Stage47Room, OnlyEverySecondMoveIsTestedAndAWrongPairLaysTheSumAfresh) {
 }
 
 TEST_F(Stage47Room, WithBothBoxesOpenEveryMatchOfTheSumTakesATapInItsView) {
-    LightTheBox(player, 0);
+    // The second box first, as a player who meets it first would.
     LightTheBox(player, 1);
+    LightTheBox(player, 0);
     player.Tap(Bench);
     player.WaitForRest();
     // Aim gives a spot only where the game's own ray meets the stick, clear of the lids.
