@@ -90,6 +90,23 @@ TEST_F(Stage47Room, OnlyEverySecondMoveIsTestedAndAWrongPairLaysTheSumAfresh) {
     EXPECT_TRUE(player.CanReach(player.Item(LampSlot)));
 }
 
+TEST_F(Stage47Room, WithBothBoxesOpenEveryMatchOfTheSumTakesATapInItsView) {
+    // The second box first, as a player who meets it first would.
+    LightTheBox(player, 1);
+    LightTheBox(player, 0);
+    player.Tap(Bench);
+    player.WaitForRest();
+    // Aim gives a spot only where the game's own ray meets the stick, clear of the lids.
+    for (int slot = 0; slot < 35; ++slot) {
+        if (slot % 7 != MissingSegment) player.Aim(Stick(slot));
+    }
+    // The answer ends on the result's last figure, the lowest on the board.
+    MoveStick(player, 2, 25);
+    MoveStick(player, 23, 32);
+    player.WaitFor(CurrentState::Play);
+    EXPECT_TRUE(player.Item(LampSlot).Get<Collider>().Enabled);
+}
+
 TEST_F(Stage47Room, EachBulbWantsItsBoxsCharges) {
     struct Case {
         int Box, Bulb;

@@ -15,7 +15,8 @@ namespace {
 constexpr Quaternion BulbBox0LockShut{8.062369e-8f, 0.3826835f, -3.339543e-8f, 0.9238795f};
 constexpr Quaternion BulbBox0LockOpened{0.2705981f, 0.2705981f, 0.6532815f, 0.6532815f};
 constexpr Quaternion BulbBox0TopShut{8.062369e-8f, 0.3826835f, -3.339543e-8f, 0.9238795f};
-constexpr Quaternion BulbBox0TopOpened{-0.8439615f, 0.1556927f, 0.3495804f, 0.3758753f};
+/// The lids are hinged at the front and turn away from the bench, so that they never hide the sum from its view.
+constexpr Quaternion BulbBox0TopOpened{0.8440060f, 0.1556514f, -0.3495988f, 0.3757756f};
 constexpr float OpenRate = 3;
 /// The lid follows the lock after this many seconds.
 constexpr float LidAfterSeconds = 0.5f;
