@@ -2,6 +2,8 @@
 #pragma once
 
 #include <array>
+#include <cmath>
+#include <numbers>
 #include <string>
 
 #include "support/Player.h"
@@ -44,9 +46,24 @@ inline void SetScope(Player& player, int turns, int tilts, int focuses) {
     for (int tap = 0; tap < focuses; ++tap) player.Tap(Focus);
 }
 
-/// Turns the planets from where they start to the plan on the desk; the camera shows the orrery, and its sun opens.
+/// Where a planet (for the third, its moon) stands of its twelve places, from its turn about the orrery's axis.
+inline int PlanetPlace(Player& player, int planet) {
+    constexpr Quaternion AtZero{1.008157e-07f, 0.3826835f, -4.175924e-08f, 0.9238795f};
+    const Object& part = player.Part(Planet(planet) + (planet == 2 ? "/Moon" : ""));
+    const Quaternion turn = AtZero.Inverse() * part.Rotation();
+    const float degrees = 2 * std::atan2(turn.y, turn.w) * 180 / std::numbers::pi_v<float>;
+    const auto place = static_cast<int>(std::lround(degrees / 30));
+    return (place % 12 + 12) % 12;
+}
+
+/// Turns the planets from where they stand (in a new room: 0, 0, 6, 0, 0, 0) to the plan on the desk; the camera shows
+/// the orrery, and its sun opens.
 inline void SolveOrrery(Player& player) {
-    TapTimes<6>(player, Planet, {1, 8, 3, 0, 6, 10});
+    constexpr std::array<int, 6> Plan{1, 8, 9, 0, 6, 10};
+    player.WaitForRest();
+    std::array<int, 6> taps{};
+    for (int planet = 0; planet < 6; ++planet) taps[planet] = (Plan[planet] - PlanetPlace(player, planet) + 12) % 12;
+    TapTimes<6>(player, Planet, taps);
     player.Wait(0.6f);
     player.WaitForRest();
     player.Wait(1.5f);
