@@ -286,6 +286,36 @@ TEST_F(Stage31Open, WhatALiftedRowUncoversShowsFromTheStartAndTakesATapWhereverI
     }
 }
 
+// A finger that comes down on the lowest point that shows of the uncovered object just before its time runs out: the
+// tap counts only when the finger lifts, and the pail or cup must not have sunk over it by then.
+TEST_F(Stage31Open, ATapBegunJustBeforeTheTimeRunsOutStillTakesWhatIsUncovered) {
+    struct Case {
+        std::vector<std::string> Row;
+        int Slot;
+    };
+    for (const Case& test : {Case{{Pail(3)}, CrabSlot}, Case{{RedCup(0), RedCup(1), RedCup(2)}, WatchSlot},
+                             Case{{BlueCup(0), BlueCup(1)}, ShellSlot}}) {
+        SCOPED_TRACE(test.Slot);
+        for (const std::string& part : test.Row) player.Tap(part);
+        player.Wait(2.8f);
+        const Camera& camera = *InputManager::instance->MainCamera;
+        const Object& item = player.Item(test.Slot);
+        std::optional<Vector2> lowest;
+        for (const Vertex& vertex : item.Get<Model>().Shape->Vertices) {
+            const Vector2 point(camera.WorldToScreenPoint(TransformPoint(item.WorldMatrix(), vertex.Position)));
+            const std::optional<RaycastHit> hit = Raycast(player.GetScene(), camera.ScreenPointToRay(point));
+            if (hit && hit->Target == &item && (!lowest || point.y < lowest->y)) lowest = point;
+        }
+        ASSERT_TRUE(lowest) << "nothing of it takes a tap";
+        player.TouchDown(*lowest);
+        player.Hold(0.6f);
+        player.Lift();
+        player.Wait(1);
+        EXPECT_EQ(player.Score()[test.Slot], '1');
+        player.Wait(1);
+    }
+}
+
 TEST_F(Stage31Open, EachCupTakesOnlyTheTapsOnItsOwnShape) {
     // Boxes in the cup's own frame: the looks of it and of its parts, and what takes its taps.
     const auto inCup = [](const Object& cup, const Object& part, const Bounds& box) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/Scene.h"
 #include "puzzles/mechanisms/Part.h"
 
 namespace Pellmire {
@@ -41,6 +42,8 @@ constexpr float ButtonSeconds = 3;
 /// until it has sunk back as low again. A window of fixed times left the object in plain sight without taking taps.
 /// The button itself takes taps again only from there, so that a tap on what it uncovers never lands on it.
 constexpr float UncoveredTravel = PushTravel / 3;
+// A tap counts when the finger lifts. A finger that came down on an uncovered object just before its time ran out was
+// lost as the cup or pail sank over it, so while a finger is on the screen nothing that is up comes down.
 
 constexpr float ZoomSeconds = 1;
 constexpr float ClearSeconds = 1, DoorSeconds = 1.5f;
@@ -184,13 +187,18 @@ Routine Puzzle8Carreir::WaitPuzzleClear() {
     PlaySound(Trip_CarrierDoor.Part);
 }
 
+bool Puzzle8Carreir::FingerIsDown() const {
+    return GetScene().GetInput().TouchCount > 0;
+}
+
 void Puzzle8Carreir::Animate() {
-    StepAll(OutSingle);
+    const bool held = FingerIsDown();
+    StepAll(OutSingle, held);
     SetTouchable(*HiddenItem[CrabSlot], ShowsWhatIsUnder(OutSingle[3].Motion));
-    StepAll(InSingle);
-    InLink0.Step();
+    StepAll(InSingle, held);
+    InLink0.Step(held);
     SetTouchable(*HiddenItem[WatchSlot], InLink0.ShowsTheLast());
-    InLink1.Step();
+    InLink1.Step(held);
     SetTouchable(*HiddenItem[ShellSlot], InLink1.ShowsTheLast());
 
     for (auto& wheels : LockButton) {
@@ -202,9 +210,14 @@ void Puzzle8Carreir::Animate() {
     if (CarrierDoorOpen) Trip_CarrierDoor.Step();
 }
 
-void Puzzle8Carreir::StepAll(std::array<TimedLift, 4>& buttons) {
+void Puzzle8Carreir::StepAll(std::array<TimedLift, 4>& buttons, bool held) {
     for (TimedLift& button : buttons) {
-        button.Step();
+        // Held, it still rises, but its time stands still.
+        if (held && button.IsLifted()) {
+            button.Motion.Step();
+        } else {
+            button.Step();
+        }
         if (!button.IsLifted() && !ShowsWhatIsUnder(button.Motion)) SetTouchable(button.Motion.Part, true);
     }
 }
@@ -221,11 +234,11 @@ void Puzzle8Carreir::ButtonChain<Count>::PushIfHit(const Object& hit) {
 }
 
 template <std::size_t Count>
-void Puzzle8Carreir::ButtonChain<Count>::Step() {
+void Puzzle8Carreir::ButtonChain<Count>::Step(bool held) {
     for (Slider& button : Buttons) {
         if (button.IsOut) button.Step();
     }
-    if (Buttons.back().IsOut) {
+    if (Buttons.back().IsOut && !held) {
         Sign += FrameTime;
         if (Sign > ButtonSeconds) Release();
     }

@@ -31,7 +31,8 @@ private:
 
         /// Sends one in, if it was what was tapped; the next then takes taps.
         void PushIfHit(const Object& hit);
-        void Step();
+        /// While held, its time does not run out.
+        void Step(bool held);
         /// All of them back out, and only the first taking taps.
         void Release();
         /// What is under the last shows, while the last is up.
@@ -49,7 +50,8 @@ private:
     PuzzleView& View(int lock) { return lock == 0 ? LeftView : RightView; }
     /// Lifts a single button, and gives it back its taps once it is down again.
     static void Push(TimedLift& button, const Object& hit);
-    static void StepAll(std::array<TimedLift, 4>& buttons);
+    static void StepAll(std::array<TimedLift, 4>& buttons, bool held);
+    bool FingerIsDown() const;
 
     Object& Trip_Carrier;
     /// The lid.
