@@ -92,4 +92,8 @@ bool StageController::IsFound(int slot) const {
     return HiddenItem[slot]->Get<HiddenObject>().IsFound();
 }
 
+bool StageController::FingerIsDown() const {
+    return GetScene().GetInput().TouchCount > 0;
+}
+
 }  // namespace Pellmire

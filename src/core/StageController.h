@@ -58,6 +58,8 @@ protected:
     virtual void OnTap(Object& hit) = 0;
     /// A finger went down on this object.
     virtual void OnPress(Object& /*hit*/) {}
+    /// Whether a finger is on the screen: its tap, counted when it lifts, may be meant for what is shown now.
+    bool FingerIsDown() const;
     /// The finger was lifted, after OnTap if it was lifted from an object: also over nothing at all, so that what it
     /// held is let go wherever it came up.
     virtual void OnLift() {}

@@ -180,21 +180,27 @@ TEST_F(Mechanisms, ASequenceMovesOnlyWhenStepped) {
     EXPECT_FALSE(cup.IsActive()) << "a stopped sequence does nothing more";
 }
 
-TEST_F(Mechanisms, ATimedLiftComesDownOnceItsTimeIsOverAndATapStartsItAgain) {
+TEST_F(Mechanisms, ATimedLiftComesDownOnceItsTimeIsOverAndATapStartsItAgainButAFingerHoldsIt) {
     Object& cup = room.Child("Cup");
     TimedLift lift{.Motion = {.Part = cup, .Target = {0, 1, 5}, .Speed = 2}, .Seconds = 1};
-    const auto stepsUntilItEnds = [&] { return StepsUntil([&] { return lift.Step(); }); };
+    const auto stepsUntilItEnds = [&] { return StepsUntil([&] { return lift.Step(false); }); };
 
     lift.Lift();
     EXPECT_EQ(stepsUntilItEnds(), 61) << "a second, counted from the tap";
     EXPECT_FALSE(lift.IsLifted());
     EXPECT_EQ(cup.LocalPosition(), Vector3(0, 1, 5));
 
+    // A finger on the screen holds its time, since that finger's tap may be meant for what it uncovers.
     lift.Lift();
-    for (int i = 0; i < 40; ++i) lift.Step();
+    for (int i = 0; i < 200; ++i) ASSERT_FALSE(lift.Step(true)) << i;
+    EXPECT_TRUE(lift.IsLifted());
+    EXPECT_EQ(stepsUntilItEnds(), 61) << "the time runs from where the finger lifted";
+
+    lift.Lift();
+    for (int i = 0; i < 40; ++i) lift.Step(false);
     lift.Lift();
     EXPECT_EQ(stepsUntilItEnds(), 61) << "a second tap starts the time again";
-    EXPECT_EQ(StepsUntil([&] { return lift.Step(), cup.LocalPosition() == Vector3(0, 0, 5); }), 30);
+    EXPECT_EQ(StepsUntil([&] { return lift.Step(false), cup.LocalPosition() == Vector3(0, 0, 5); }), 30);
 
     lift.FromArrival = true;
     lift.Lift();

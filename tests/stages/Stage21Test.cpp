@@ -294,6 +294,18 @@ TEST_F(Stage21Doors, TheAppleTakesATapWhileTheDishIsUp) {
     player.Find(4);
 }
 
+TEST_F(Stage21Doors, AFingerThatComesDownOnTheAppleBeforeTheDishSinksStillTakesIt) {
+    OpenFrontDoor(player, 1);
+    player.Tap("ShowcaseBody/Plate");
+    player.Wait(3.8f);
+    player.TouchDown(player.Aim(player.Item(4)));
+    // As slow as a first tap on a phone: the dish's time runs out while the finger is down.
+    player.Hold(1);
+    player.Lift();
+    player.Wait(0.5f);
+    EXPECT_EQ(player.Score().at(4), '1');
+}
+
 TEST_F(Stage21Doors, AFrontDoorOpensOnlyWhileTheOtherIsShutAndTheDishSinksBackAfterItsTime) {
     OpenFrontDoor(player, 1);
     const long slides = Count("panel-slide");

@@ -179,7 +179,7 @@ void PuzzleCakeTable::PuzzleOut() {
 }
 
 void PuzzleCakeTable::Animate() {
-    if (Cup.Step()) PlaySound(Cup.Motion.Part);
+    if (Cup.Step(FingerIsDown())) PlaySound(Cup.Motion.Part);
     MoveFlames();
     for (Hop& candle : CandleHop) candle.Step();
     for (Slider& jar : JarLift) jar.Step();

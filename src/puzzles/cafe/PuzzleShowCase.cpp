@@ -227,7 +227,7 @@ void PuzzleShowCase::Animate() {
                 break;
         }
     }
-    if (Plate.Step()) PlaySound(Plate.Motion.Part);
+    if (Plate.Step(FingerIsDown())) PlaySound(Plate.Motion.Part);
 }
 
 void PuzzleShowCase::PointFrontDoorArrows() {

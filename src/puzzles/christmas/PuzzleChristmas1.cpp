@@ -366,7 +366,7 @@ Routine PuzzleChristmas1::LeaveMusicBoxSoon() {
 void PuzzleChristmas1::AnimateBoxes() {
     for (int box = 0; box < BoxCount; ++box) {
         TimedLift& lift = BoxTop[box];
-        const bool ends = lift.Step();
+        const bool ends = lift.Step(FingerIsDown());
         if (!HoldsPiece[box]) continue;
         if (ends) {
             SetTouchable(*SnowmanPieceInBox[box], false);

@@ -234,7 +234,7 @@ void PuzzleChristmas2::Animate() {
     AnimateHouseButtons();
     // Once taken, the swirl stays where the find put it.
     if (ButtonHouseRewardOn && !IsFound(SwirlSlot)) ButtonHouseReward.Step();
-    for (TimedLift& roof : HouseRoof) roof.Step();
+    for (TimedLift& roof : HouseRoof) roof.Step(FingerIsDown());
     for (Hinge& door : StreetlampPuzzleTop) {
         door.IsOpen = LampPuzzle.IsOpen();
         door.Step();

@@ -74,7 +74,7 @@ void PuzzleScience2::TapRoom(Object& hit) {
 }
 
 void PuzzleScience2::AnimateRoom() {
-    FlaskExtinguisher.Step();
+    FlaskExtinguisher.Step(FingerIsDown());
     for (Slider& cabinet : FlaskCabinetsBox) cabinet.Step();
     for (Sequence& press : Pressing) press.Step();
     Key.Step();

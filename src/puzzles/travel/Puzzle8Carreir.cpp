@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/scene/Scene.h"
 #include "puzzles/mechanisms/Part.h"
 
 namespace Pellmire {
@@ -42,8 +41,6 @@ constexpr float ButtonSeconds = 3;
 /// until it has sunk back as low again. A window of fixed times left the object in plain sight without taking taps.
 /// The button itself takes taps again only from there, so that a tap on what it uncovers never lands on it.
 constexpr float UncoveredTravel = PushTravel / 3;
-// A tap counts when the finger lifts. A finger that came down on an uncovered object just before its time ran out was
-// lost as the cup or pail sank over it, so while a finger is on the screen nothing that is up comes down.
 
 constexpr float ZoomSeconds = 1;
 constexpr float ClearSeconds = 1, DoorSeconds = 1.5f;
@@ -187,11 +184,9 @@ Routine Puzzle8Carreir::WaitPuzzleClear() {
     PlaySound(Trip_CarrierDoor.Part);
 }
 
-bool Puzzle8Carreir::FingerIsDown() const {
-    return GetScene().GetInput().TouchCount > 0;
-}
-
 void Puzzle8Carreir::Animate() {
+    // A tap counts when its finger lifts, so nothing that is up comes down under a finger: the chains no more than the
+    // single cups and pails.
     const bool held = FingerIsDown();
     StepAll(OutSingle, held);
     SetTouchable(*HiddenItem[CrabSlot], ShowsWhatIsUnder(OutSingle[3].Motion));
@@ -212,12 +207,7 @@ void Puzzle8Carreir::Animate() {
 
 void Puzzle8Carreir::StepAll(std::array<TimedLift, 4>& buttons, bool held) {
     for (TimedLift& button : buttons) {
-        // Held, it still rises, but its time stands still.
-        if (held && button.IsLifted()) {
-            button.Motion.Step();
-        } else {
-            button.Step();
-        }
+        button.Step(held);
         if (!button.IsLifted() && !ShowsWhatIsUnder(button.Motion)) SetTouchable(button.Motion.Part, true);
     }
 }

@@ -51,7 +51,6 @@ private:
     /// Lifts a single button, and gives it back its taps once it is down again.
     static void Push(TimedLift& button, const Object& hit);
     static void StepAll(std::array<TimedLift, 4>& buttons, bool held);
-    bool FingerIsDown() const;
 
     Object& Trip_Carrier;
     /// The lid.
