@@ -189,15 +189,22 @@ protected:
     Stage31Open() : Stage31Suitcase(WithFinds("00100")) {}
 };
 
+/// A row that a tap lifts, and the object that it uncovers: the pail over the crab, the red cups over the watch and the
+/// blue ones over the shell.
+struct Uncovering {
+    std::vector<std::string> Row;
+    int Slot;
+};
+
+std::vector<Uncovering> Uncoverings() {
+    return {
+        {{Pail(3)}, CrabSlot}, {{RedCup(0), RedCup(1), RedCup(2)}, WatchSlot}, {{BlueCup(0), BlueCup(1)}, ShellSlot}};
+}
+
 // The crab, the watch and the shell each take taps for as long as the pail or cup over them is seen up, and not before
 // it has risen or once it is back down; a cup hovering above keeps none of those taps.
 TEST_F(Stage31Open, WhatALiftedRowUncoversTakesTapsForAsLongAsItIsUp) {
-    struct Case {
-        std::vector<std::string> Row;
-        int Slot;
-    };
-    for (const Case& test : {Case{{Pail(3)}, CrabSlot}, Case{{RedCup(0), RedCup(1), RedCup(2)}, WatchSlot},
-                             Case{{BlueCup(0), BlueCup(1)}, ShellSlot}}) {
+    for (const Uncovering& test : Uncoverings()) {
         SCOPED_TRACE(test.Slot);
         const std::string& last = test.Row.back();
         const Vector3 rest = Local(last);
@@ -229,12 +236,7 @@ TEST_F(Stage31Open, WhatALiftedRowUncoversTakesTapsForAsLongAsItIsUp) {
 // A finger that has found the uncovered object a while after the lift: the tap lands where it is drawn on the screen,
 // and takes it rather than lifting its pail or cup again.
 TEST_F(Stage31Open, ATapOnWhatIsUncoveredTakesItTwoSecondsAfterTheLift) {
-    struct Case {
-        std::vector<std::string> Row;
-        int Slot;
-    };
-    for (const Case& test : {Case{{Pail(3)}, CrabSlot}, Case{{RedCup(0), RedCup(1), RedCup(2)}, WatchSlot},
-                             Case{{BlueCup(0), BlueCup(1)}, ShellSlot}}) {
+    for (const Uncovering& test : Uncoverings()) {
         SCOPED_TRACE(test.Slot);
         for (const std::string& part : test.Row) player.Tap(part);
         player.Wait(2);
@@ -252,12 +254,7 @@ TEST_F(Stage31Open, ATapOnWhatIsUncoveredTakesItTwoSecondsAfterTheLift) {
 // case's walls, and a tap on any of it that shows reaches it. The watch and the shell once lay behind the front wall,
 // and taps on the crab's legs fell through to the sand.
 TEST_F(Stage31Open, WhatALiftedRowUncoversShowsFromTheStartAndTakesATapWhereverItShows) {
-    struct Case {
-        std::vector<std::string> Row;
-        int Slot;
-    };
-    for (const Case& test : {Case{{Pail(3)}, CrabSlot}, Case{{RedCup(0), RedCup(1), RedCup(2)}, WatchSlot},
-                             Case{{BlueCup(0), BlueCup(1)}, ShellSlot}}) {
+    for (const Uncovering& test : Uncoverings()) {
         SCOPED_TRACE(test.Slot);
         for (const std::string& part : test.Row) player.Tap(part);
         player.Wait(1);
@@ -289,12 +286,7 @@ TEST_F(Stage31Open, WhatALiftedRowUncoversShowsFromTheStartAndTakesATapWhereverI
 // A finger that comes down on the lowest point that shows of the uncovered object just before its time runs out: the
 // tap counts only when the finger lifts, and the pail or cup must not have sunk over it by then.
 TEST_F(Stage31Open, ATapBegunJustBeforeTheTimeRunsOutStillTakesWhatIsUncovered) {
-    struct Case {
-        std::vector<std::string> Row;
-        int Slot;
-    };
-    for (const Case& test : {Case{{Pail(3)}, CrabSlot}, Case{{RedCup(0), RedCup(1), RedCup(2)}, WatchSlot},
-                             Case{{BlueCup(0), BlueCup(1)}, ShellSlot}}) {
+    for (const Uncovering& test : Uncoverings()) {
         SCOPED_TRACE(test.Slot);
         for (const std::string& part : test.Row) player.Tap(part);
         player.Wait(2.8f);
