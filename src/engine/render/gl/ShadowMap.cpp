@@ -34,8 +34,8 @@ ShadowMap::ShadowMap() : program_(VertexShader, "void main() {}") {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
 }
 
-bool ShadowMap::IsCurrent(const std::vector<PlacedModel>& models, Quaternion sun) const {
-    return sun == drawnSun_ && std::ranges::equal(models, drawn_, StandsAlike);
+bool ShadowMap::IsCurrent(Quaternion sun) const {
+    return drawnOnce_ && sun == drawnSun_ && std::ranges::equal(casters_, drawn_, StandsAlike);
 }
 
 void ShadowMap::Fit(const std::vector<PlacedModel>& models, Quaternion sun) {
@@ -50,8 +50,14 @@ void ShadowMap::Fit(const std::vector<PlacedModel>& models, Quaternion sun) {
 }
 
 void ShadowMap::Update(const std::vector<PlacedModel>& models, Quaternion sun, GpuCache& cache) {
-    if (models.empty() || IsCurrent(models, sun)) return;
-    drawn_ = models;
+    casters_.clear();
+    // A glowing cue that swells for ever casts nothing, and must not make the map be drawn again each frame.
+    for (const PlacedModel& model : models) {
+        if (model.Looks->CastsShadow) casters_.push_back(model);
+    }
+    if (models.empty() || IsCurrent(sun)) return;
+    drawnOnce_ = true;
+    drawn_ = casters_;
     drawnSun_ = sun;
     Fit(models, sun);
 
@@ -66,8 +72,7 @@ void ShadowMap::Update(const std::vector<PlacedModel>& models, Quaternion sun, G
     glPolygonOffset(2, 4);
     program_.Use();
     const GLint toMap = program_.Uniform("toMap");
-    for (const PlacedModel& model : models) {
-        if (!model.Looks->CastsShadow) continue;
+    for (const PlacedModel& model : casters_) {
         SetUniform(toMap, toMap_ * model.ToWorld);
         const std::vector<Batch>& batches = model.Looks->Shape->Batches;
         for (std::size_t i = 0; i < batches.size(); ++i) {

@@ -1,5 +1,5 @@
 // The world's depth as the sun sees it. The camera moves far more often than the room, so the map is kept for as
-// long as neither the sun nor any model has moved.
+// long as neither the sun nor any model that casts a shadow has moved.
 #pragma once
 
 #include "engine/math/Quaternion.h"
@@ -24,7 +24,7 @@ public:
     float TexelSize() const { return texelSize_; }
 
 private:
-    bool IsCurrent(const std::vector<PlacedModel>& models, Quaternion sun) const;
+    bool IsCurrent(Quaternion sun) const;
     void Fit(const std::vector<PlacedModel>& models, Quaternion sun);
 
     GlProgram program_;
@@ -32,8 +32,11 @@ private:
     GlFramebuffer framebuffer_;
     Matrix toMap_{1};
     float texelSize_ = 1;
+    /// This frame's casters, kept to spare an allocation a frame.
+    std::vector<PlacedModel> casters_;
     std::vector<PlacedModel> drawn_;
     Quaternion drawnSun_;
+    bool drawnOnce_ = false;
 };
 
 }  // namespace Pellmire
