@@ -27,12 +27,6 @@ constexpr std::array<Quaternion, 10> DigitRot{
 /// Roller 0 turned seven times, roller 1 five, roller 2 six and roller 3 once: 7, 5, 6, 1.
 constexpr std::string_view Code = "0000000111112222223";
 
-SaveData WithTheRingFound() {
-    SaveData save = OpenRecord();
-    save.StageScore[14] = "00001";
-    return save;
-}
-
 class Stage14Desk : public testing::Test {
 protected:
     explicit Stage14Desk(SaveData save = OpenRecord()) : player({.Save = std::move(save)}) { player.EnterStage(14); }
@@ -157,7 +151,7 @@ TEST_F(Stage14Desk, ARestartWhileTheCodeIsBeingCheckedKeepsTheFreshPenShut) {
 
 class Stage14DeskWithTheRingFound : public Stage14Desk {
 protected:
-    Stage14DeskWithTheRingFound() : Stage14Desk(WithTheRingFound()) {}
+    Stage14DeskWithTheRingFound() : Stage14Desk(RecordWithFinds(14, "00001")) {}
 };
 
 TEST_F(Stage14DeskWithTheRingFound, StartsLitWithThePenOpenAtItsCode) {

@@ -233,15 +233,9 @@ TEST_F(Stage15Printer, ATapOnATrayOnItsWayTurnsItBack) {
     }
 }
 
-SaveData AllFound() {
-    SaveData record = OpenRecord();
-    record.StageScore[Stage] = "11111";
-    return record;
-}
-
 class Stage15PrinterAllFound : public Stage15Printer {
 protected:
-    Stage15PrinterAllFound() : Stage15Printer({.Save = AllFound()}) {}
+    Stage15PrinterAllFound() : Stage15Printer({.Save = RecordWithFinds(Stage, "11111")}) {}
 };
 
 TEST_F(Stage15PrinterAllFound, TheSideLidAnswersAndNothingIsLeftToPrintOrScan) {

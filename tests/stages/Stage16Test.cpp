@@ -22,12 +22,6 @@ constexpr Quaternion WheelZero{0.6532815f, -0.2705975f, -0.2705981f, -0.6532817f
 /// The taps on wheels 0 to 7 that take 1998 07 28 to 2021 12 25.
 constexpr std::array<int, 8> DateTaps{1, 1, 3, 3, 1, 5, 0, 7};
 
-PlayerOptions WithFinds(const std::string& score) {
-    SaveData record = OpenRecord();
-    record.StageScore[Stage] = score;
-    return {.Save = record};
-}
-
 /// The degrees by which a part has turned from `zero` about its own x axis, from 0 to 360.
 float TurnAboutX(Quaternion zero, Quaternion now) {
     const Quaternion turn = zero.Inverse() * now;
@@ -205,7 +199,7 @@ TEST_F(Stage16Calendar, AFoundCardStaysOutOfSight) {
 
 class Stage16SolvedCalendar : public Stage16Room {
 protected:
-    Stage16SolvedCalendar() : Stage16Room(WithFinds("00001")) {}
+    Stage16SolvedCalendar() : Stage16Room({.Save = RecordWithFinds(Stage, "00001")}) {}
 };
 
 TEST_F(Stage16SolvedCalendar, ShowsTheDateAndCannotBeEnteredAgain) {
@@ -305,7 +299,7 @@ TEST_F(Stage16Clock, ARestartWhileTheTimeIsCheckedKeepsTheFaceShut) {
 
 class Stage16OpenClock : public Stage16Room {
 protected:
-    Stage16OpenClock() : Stage16Room(WithFinds("00010")) {}
+    Stage16OpenClock() : Stage16Room({.Save = RecordWithFinds(Stage, "00010")}) {}
 };
 
 TEST_F(Stage16OpenClock, StandsOpenAtTenPastTenAndTheCalendarStillAtItsOldDate) {

@@ -11,12 +11,8 @@ constexpr float OpenY = 0.56f;
 
 class Stage17Monitor : public testing::Test {
 protected:
-    explicit Stage17Monitor(const std::string& score = "00000") : player(WithScore(score)) { player.EnterStage(17); }
-
-    static PlayerOptions WithScore(const std::string& score) {
-        SaveData record = OpenRecord();
-        record.StageScore[17] = score;
-        return {.Save = record};
+    explicit Stage17Monitor(const std::string& score = "00000") : player({.Save = RecordWithFinds(17, score)}) {
+        player.EnterStage(17);
     }
 
     Object& Window(int window) { return player.Part("Monitor/Folder/" + std::to_string(window)); }

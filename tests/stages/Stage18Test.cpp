@@ -143,13 +143,7 @@ TEST_F(Stage18EspressoBar, ARestartWhileTheKeyOrTheScoopIsGoneBringsItBackToPlay
 
 class Stage18EspressoBarSolved : public Stage18EspressoBar {
 protected:
-    Stage18EspressoBarSolved() : Stage18EspressoBar({.Save = Solved()}) {}
-
-    static SaveData Solved() {
-        SaveData record = OpenRecord();
-        record.StageScore[18] = "11111";
-        return record;
-    }
+    Stage18EspressoBarSolved() : Stage18EspressoBar({.Save = RecordWithFinds(18, "11111")}) {}
 };
 
 TEST_F(Stage18EspressoBarSolved, EveryChainStandsDoneWithoutAShotOrASound) {

@@ -21,12 +21,6 @@ constexpr const char* Tray = "CookieMaker/Tray";
 /// What the oven's clock shows on its front.
 constexpr std::string_view Code = "1229";
 
-SaveData WithScore(const std::string& score) {
-    SaveData record = OpenRecord();
-    record.StageScore[19] = score;
-    return record;
-}
-
 class Stage19CookingTable : public testing::Test {
 protected:
     explicit Stage19CookingTable(PlayerOptions options = {}) : player(std::move(options)) { player.EnterStage(19); }
@@ -229,7 +223,7 @@ TEST_F(Stage19CookingTable, TheCutterAnswersOnceTheFourthStrokeHasBegun) {
 
 class Stage19CookingTableSolved : public Stage19CookingTable {
 protected:
-    Stage19CookingTableSolved() : Stage19CookingTable({.Save = WithScore("11111")}) {}
+    Stage19CookingTableSolved() : Stage19CookingTable({.Save = RecordWithFinds(19, "11111")}) {}
 };
 
 TEST_F(Stage19CookingTableSolved, EveryMechanismStandsSolvedAndNoObjectInTheRoom) {

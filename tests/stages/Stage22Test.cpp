@@ -22,12 +22,6 @@ constexpr const char* Loaf = "BreadTray/MainBread";
 constexpr Vector3 LidOpen{-0.0265f, 0, 0.1206f};
 constexpr Vector3 CupUp{0.1591f, 0.4f, 0.2273f};
 
-SaveData WithScore(const std::string& score) {
-    SaveData record = OpenRecord();
-    record.StageScore[22] = score;
-    return record;
-}
-
 class Stage22Table : public testing::Test {
 protected:
     explicit Stage22Table(PlayerOptions options = {}) : player(std::move(options)) { player.EnterStage(22); }
@@ -242,7 +236,7 @@ TEST_F(Stage22Table, ARestartWhileTheCandlesAreJudgedLeavesTheGiftShut) {
 
 class Stage22TableSolved : public Stage22Table {
 protected:
-    Stage22TableSolved() : Stage22Table({.Save = WithScore("11111")}) {}
+    Stage22TableSolved() : Stage22Table({.Save = RecordWithFinds(22, "11111")}) {}
 };
 
 TEST_F(Stage22TableSolved, TheGiftStandsOpenItsCandlesBurnAndNeitherViewOpens) {

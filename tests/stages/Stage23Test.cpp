@@ -12,12 +12,6 @@ using testing::IsEmpty;
 
 constexpr int Stage = 23;
 
-SaveData WithFinds(const std::string& score) {
-    SaveData save = OpenRecord();
-    save.StageScore[Stage] = score;
-    return save;
-}
-
 class Stage23Computer : public testing::Test {
 protected:
     explicit Stage23Computer(SaveData save = OpenRecord()) : player({.Save = std::move(save)}) {
@@ -170,7 +164,7 @@ TEST_F(Stage23Computer, AFoundFloppyIsNotDrawnBackOutOfItsParkingPlace) {
 
 class Stage23Return : public Stage23Computer {
 protected:
-    Stage23Return() : Stage23Computer(WithFinds("10010")) {}
+    Stage23Return() : Stage23Computer(RecordWithFinds(Stage, "10010")) {}
 };
 
 TEST_F(Stage23Return, WithTheFloppyFoundTheDriveIsEmptyAndItsButtonPressed) {

@@ -18,12 +18,6 @@ constexpr float NoteStartZ = 0.06f;
 constexpr Vector3 CaseShut{0.2665208f, -0.0599f, -0.0158f};
 constexpr Vector3 CaseOpen{0.2665208f, -0.0848f, -0.0158f};
 
-SaveData WithScore(const std::string& score) {
-    SaveData record = OpenRecord();
-    record.StageScore[24] = score;
-    return record;
-}
-
 std::string Note(int key) {
     return "Piano/Note" + std::to_string(key);
 }
@@ -163,7 +157,7 @@ TEST_F(Stage24Piano, TheCabinetDoorSlidesOpenAndShutAndStaysSoThroughTheView) {
 
 class Stage24Found : public Stage24Piano {
 protected:
-    Stage24Found() : Stage24Piano({.Save = WithScore("00001")}) {}
+    Stage24Found() : Stage24Piano({.Save = RecordWithFinds(24, "00001")}) {}
 };
 
 TEST_F(Stage24Found, WithTheGoldNoteFoundItsKeyIsSilentFromTheStart) {

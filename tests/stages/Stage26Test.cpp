@@ -15,12 +15,6 @@ using namespace Stage26;
 constexpr int Stage = 26;
 constexpr int Register = 4, Bulb = 1, Coins = 2, Banknotes = 3;
 
-PlayerOptions WithFinds(const std::string& score) {
-    SaveData record = OpenRecord();
-    record.StageScore[Stage] = score;
-    return {.Save = record};
-}
-
 class Stage26Room : public testing::Test {
 protected:
     explicit Stage26Room(PlayerOptions options = {}) : player(std::move(options)) { player.EnterStage(Stage); }
@@ -172,7 +166,7 @@ TEST_F(Stage26Drawer, TheKeyFliesIntoTheLockOnceAndThenTheDrawerOpens) {
 
 class Stage26DrawerFound : public Stage26Room {
 protected:
-    Stage26DrawerFound() : Stage26Room(WithFinds("00010")) {}
+    Stage26DrawerFound() : Stage26Room({.Save = RecordWithFinds(Stage, "00010")}) {}
 };
 
 class Stage26DrawerFront : public Stage26Room, public testing::WithParamInterface<float> {};

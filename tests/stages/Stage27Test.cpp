@@ -14,12 +14,6 @@ using testing::IsEmpty;
 constexpr int Stage = 27;
 constexpr int Stop = 0, Play = 1, Rewind = 2, FastForward = 3, Open = 4;
 
-SaveData WithFinds(const std::string& score) {
-    SaveData save = OpenRecord();
-    save.StageScore[Stage] = score;
-    return save;
-}
-
 class Stage27CdPlayer : public testing::Test {
 protected:
     explicit Stage27CdPlayer(SaveData save = OpenRecord()) : player({.Save = std::move(save)}) {
@@ -190,7 +184,7 @@ TEST_F(Stage27CdPlayer, TheRunningStarTakesATapWhereItWasSeenAMomentAgo) {
 
 class Stage27Return : public Stage27CdPlayer {
 protected:
-    Stage27Return() : Stage27CdPlayer(WithFinds("01010")) {}
+    Stage27Return() : Stage27CdPlayer(RecordWithFinds(Stage, "01010")) {}
 };
 
 TEST_F(Stage27Return, AFoundStarStaysAwayAndTheCounterCdWaitsOnTheCounter) {

@@ -18,12 +18,6 @@ const char* const Sphere = "Trip_Globe/Trip_Sphere";
 const char* const Box = "Trip_Globeplane/Trip_GlobeplaneBox";
 const char* const KeyHole = "Trip_Globeplane/Trip_GlobeplaneBox/Trip_KeyHole";
 
-SaveData WithFinds(const std::string& score) {
-    SaveData save = OpenRecord();
-    save.StageScore[Stage] = score;
-    return save;
-}
-
 class Stage28Globe : public testing::Test {
 protected:
     explicit Stage28Globe(SaveData save = OpenRecord()) : player({.Save = std::move(save)}) {
@@ -121,7 +115,7 @@ TEST_F(Stage28Globe, AKeyLeftHalfwayIsBackUnderTheWingOnTheNextVisit) {
 
 class Stage28Return : public Stage28Globe {
 protected:
-    Stage28Return() : Stage28Globe(WithFinds("00011")) {}
+    Stage28Return() : Stage28Globe(RecordWithFinds(Stage, "00011")) {}
 };
 
 TEST_F(Stage28Return, WithTheCoinsFoundTheDrawerIsOutTheKeyTurnedAndBothWingsAndMapHalvesOpen) {

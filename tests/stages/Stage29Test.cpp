@@ -18,12 +18,6 @@ constexpr Vector3 PhotoOut{-0.002854157f, -0.1533f, -0.05268506f};
 constexpr Quaternion LensCapOpened{0.6826363f, -0.184413f, -0.1844127f, -0.6826358f};
 constexpr std::array<int, 4> RingStart{6, 3, 11, 8};
 
-SaveData WithFinds(const std::string& score) {
-    SaveData save = OpenRecord();
-    save.StageScore[Stage] = score;
-    return save;
-}
-
 class Stage29Cameras : public testing::Test {
 protected:
     explicit Stage29Cameras(SaveData save = OpenRecord()) : player({.Save = std::move(save)}) {
@@ -195,7 +189,7 @@ TEST_F(Stage29Cameras, RingsSolvedThroughTheViewfinderShowTheLensOnceThePlayerIs
 
 class Stage29Found : public Stage29Cameras {
 protected:
-    Stage29Found() : Stage29Cameras(WithFinds("11110")) {}
+    Stage29Found() : Stage29Cameras(RecordWithFinds(Stage, "11110")) {}
 };
 
 TEST_F(Stage29Found, FoundObjectsLeaveTheirCapsOpenAndTheRingsSolved) {

@@ -23,12 +23,6 @@ constexpr Quaternion BarOpened{-0.8424677f, 0.1570747f, 0.3489615f, 0.3792118f};
 /// A wheel at 0, in the world.
 constexpr Quaternion WheelAtZero{-0.2705981f, -0.2705979f, 0.6532823f, 0.6532807f};
 
-SaveData WithFinds(const std::string& score) {
-    SaveData save = OpenRecord();
-    save.StageScore[Stage] = score;
-    return save;
-}
-
 class Stage31Suitcase : public testing::Test {
 protected:
     explicit Stage31Suitcase(SaveData save = OpenRecord()) : player({.Save = std::move(save)}) {
@@ -186,7 +180,7 @@ TEST_F(Stage31Suitcase, ARestartPutsTheCupsAndPailsDownAndShutsTheCaseAgain) {
 
 class Stage31Open : public Stage31Suitcase {
 protected:
-    Stage31Open() : Stage31Suitcase(WithFinds("00100")) {}
+    Stage31Open() : Stage31Suitcase(RecordWithFinds(Stage, "00100")) {}
 };
 
 /// A row that a tap lifts, and the object that it uncovers: the pail over the crab, the red cups over the watch and the

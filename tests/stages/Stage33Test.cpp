@@ -17,12 +17,6 @@ using namespace Stage33;
 constexpr int Stage = 33;
 constexpr int LemonadeSlot = 0, MilkSlot = 1, YoYoSlot = 2, CatSlot = 3;
 
-SaveData WithFinds(const std::string& score) {
-    SaveData save = OpenRecord();
-    save.StageScore[Stage] = score;
-    return save;
-}
-
 class Stage33Vending : public testing::Test {
 protected:
     explicit Stage33Vending(SaveData save = OpenRecord()) : player({.Save = std::move(save)}) {
@@ -59,7 +53,9 @@ protected:
     }
     /// A spot a fingertip wide on the part, from where the camera now stands.
     std::optional<Vector2> SpotFromHere(const Object& part) {
-        return Sight(Eye(), part).ScanForSpot(player.Rig(), [](Vector2) { return true; }, 48);
+        return Sight(Eye(), part)
+            .ScanForSpot(
+                player.Rig(), [](Vector2) { return true; }, 48);
     }
     /// Taps the middle of the part without turning or zooming first, as someone does who sees it.
     void TapFromHere(const std::string& path) {
@@ -262,7 +258,7 @@ TEST_F(Stage33Vending, TheOpenDoorLetsTheKeysTakeTapsFromTheRoomAndTheBlueDigitA
 
 class Stage33Found : public Stage33Vending {
 protected:
-    Stage33Found() : Stage33Vending(WithFinds("11111")) {}
+    Stage33Found() : Stage33Vending(RecordWithFinds(Stage, "11111")) {}
 };
 
 TEST_F(Stage33Found, EveryPuzzleCanBePlayedAgainButBringsNothingBack) {

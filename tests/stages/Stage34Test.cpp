@@ -19,12 +19,6 @@ constexpr int PlushMole = 8;
 constexpr float MoleUpHeight = 0.844f, MoleDownHeight = 0.7499504f;
 constexpr Quaternion IronDoorOpened{0, 0.9556854f, 0, -0.2943906f};
 
-SaveData WithFinds(const std::string& score) {
-    SaveData save = OpenRecord();
-    save.StageScore[Stage] = score;
-    return save;
-}
-
 class Stage34Machine : public testing::Test {
 protected:
     explicit Stage34Machine(SaveData save = OpenRecord()) : player({.Save = std::move(save)}) {
@@ -200,7 +194,7 @@ TEST_F(Stage34Machine, TheWheelsTurnOneAtATimeAndOnlyTheirCodeDropsThePadlock) {
 
 class Stage34PlushFound : public Stage34Machine {
 protected:
-    Stage34PlushFound() : Stage34Machine(WithFinds("00100")) {}
+    Stage34PlushFound() : Stage34Machine(RecordWithFinds(Stage, "00100")) {}
 };
 
 TEST_F(Stage34PlushFound, AFoundPlushMoleNeverComesUpAgain) {
@@ -217,7 +211,7 @@ TEST_F(Stage34PlushFound, AFoundPlushMoleNeverComesUpAgain) {
 
 class Stage34Found : public Stage34Machine {
 protected:
-    Stage34Found() : Stage34Machine(WithFinds("01011")) {}
+    Stage34Found() : Stage34Machine(RecordWithFinds(Stage, "01011")) {}
 };
 
 TEST_F(Stage34Found, AWonMoleGameStandsEveryMoleUpAndTheOtherGamesStayWon) {

@@ -20,12 +20,6 @@ constexpr Quaternion CoverOpened{-0.1698093f, -0.827943f, -0.4099559f, 0.3429452
 constexpr Vector3 CardOut{-0.1223f, 1.5487f, 0.3687f};
 constexpr Vector3 CoinAtRest{-0.001547565f, 0.2127f, -0.0705f}, CoinInside{-0.0006f, 0.4444f, 0.0096f};
 
-SaveData WithFinds(const std::string& score) {
-    SaveData save = OpenRecord();
-    save.StageScore[Stage] = score;
-    return save;
-}
-
 class Stage37CoinChanger : public testing::Test {
 protected:
     explicit Stage37CoinChanger(SaveData save = OpenRecord()) : player({.Save = std::move(save)}) {
@@ -210,7 +204,7 @@ struct ReturnCase {
 /// A return books each found prize on the button that sells it, whatever else was found.
 class Stage37Return : public Stage37CoinChanger, public testing::WithParamInterface<ReturnCase> {
 protected:
-    Stage37Return() : Stage37CoinChanger(WithFinds(GetParam().Score)) {}
+    Stage37Return() : Stage37CoinChanger(RecordWithFinds(Stage, GetParam().Score)) {}
 };
 
 TEST_P(Stage37Return, FoundPrizesLeaveTheirOwnButtonsSoldOut) {
@@ -225,7 +219,7 @@ INSTANTIATE_TEST_SUITE_P(Finds, Stage37Return,
 
 class Stage37Found : public Stage37CoinChanger {
 protected:
-    Stage37Found() : Stage37CoinChanger(WithFinds("10001")) {}
+    Stage37Found() : Stage37CoinChanger(RecordWithFinds(Stage, "10001")) {}
 };
 
 TEST_F(Stage37Found, FoundObjectsLeaveBothDoorsOpenAndTheCardOut) {

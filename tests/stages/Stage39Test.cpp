@@ -15,12 +15,6 @@ constexpr int MittenSlot = 0, SoldierSlot = 1, ReindeerSlot = 3, StarSlot = 4;
 constexpr Vector3 ReindeerOut{0.375322f, 0.143f, -0.08545411f};
 const std::string LitStar = "XmasTree/TreeStar";
 
-SaveData WithFinds(const std::string& score) {
-    SaveData save = OpenRecord();
-    save.StageScore[Stage] = score;
-    return save;
-}
-
 std::string BellPath(int bell) {
     return "Bell/" + std::to_string(bell);
 }
@@ -261,7 +255,7 @@ TEST_F(Stage39Tree, AStarFoundWhileTheLightsFlickerIsNotShownAgain) {
 
 class Stage39Found : public Stage39Tree {
 protected:
-    Stage39Found() : Stage39Tree(WithFinds("00011")) {}
+    Stage39Found() : Stage39Tree(RecordWithFinds(Stage, "00011")) {}
 };
 
 TEST_F(Stage39Found, FoundObjectsLeaveTheBellsLitAndTheTreeLitAndNeitherPuzzleOpens) {

@@ -16,12 +16,6 @@ constexpr int Stage = 40;
 constexpr int SnowManSlot = 2, SnowflakeSlot = 3, EngineSlot = 4;
 constexpr float RoomUnit = 18;
 
-SaveData WithFinds(const std::string& score) {
-    SaveData save = OpenRecord();
-    save.StageScore[Stage] = score;
-    return save;
-}
-
 /// Where a tile stands in its home cell, in the lid's units, as the room's file lays the board out.
 Vector3 Home(int tile) {
     const int column = tile % 4, row = tile / 4;
@@ -245,7 +239,7 @@ TEST_F(Stage40Present, TheSolvedBoardOpensThePresentAndIsNotEnteredAgain) {
 
 class Stage40Found : public Stage40Present {
 protected:
-    Stage40Found() : Stage40Present(WithFinds("00111")) {}
+    Stage40Found() : Stage40Present(RecordWithFinds(Stage, "00111")) {}
 };
 
 TEST_F(Stage40Found, AReturnWithTheEngineFoundFindsThePresentOpenAndARestartShutsIt) {

@@ -18,12 +18,6 @@ constexpr Vector3 SwirlDown{-0.4326843f, 1.288f, -1.842f}, SwirlUp{-0.4326843f, 
 constexpr Vector3 RewardShotPivot{-10.1313f, 0, 0.9638124f}, LampShotPivot{1.132485f, 0, 10.40771f};
 const std::string Swirl = "Swirl", Heart = "StreetLamp/SnowMan3/Heart";
 
-SaveData WithFinds(const std::string& score) {
-    SaveData save = OpenRecord();
-    save.StageScore[Stage] = score;
-    return save;
-}
-
 std::string Doorbell(int house) {
     return "Button" + std::to_string(house) + "/Button";
 }
@@ -233,7 +227,7 @@ TEST_F(Stage41Village, ATakenSwirlIsNeverDrawnBackOutOfItsParking) {
 
 class Stage41Found : public Stage41Village {
 protected:
-    Stage41Found() : Stage41Village(WithFinds("00011")) {}
+    Stage41Found() : Stage41Village(RecordWithFinds(Stage, "00011")) {}
 };
 
 TEST_F(Stage41Found, FoundObjectsLeaveTheLampLitAndTheBellsRungAndTheirMechanismsRefuseTaps) {

@@ -24,12 +24,6 @@ constexpr Quaternion Panel0Tile2Right{0.3826834f, -1.377354e-07f, -0.9238796f, -
 constexpr Quaternion BackRight{0, 0.9238796f, 0, 0.3826834f};
 constexpr Quaternion BackWrong{1.210078e-07f, 0.3826834f, 5.012306e-08f, -0.9238796f};
 
-SaveData WithFinds(const std::string& score) {
-    SaveData save = OpenRecord();
-    save.StageScore[Stage] = score;
-    return save;
-}
-
 class Stage42Sleigh : public testing::Test {
 protected:
     explicit Stage42Sleigh(SaveData save = OpenRecord()) : player({.Save = std::move(save)}) {
@@ -132,7 +126,7 @@ TEST_F(Stage42Sleigh, TheResetTurnsTheTilesBackFasterThanATap) {
 
 class Stage42SleighWithTwoFinds : public Stage42Sleigh {
 protected:
-    Stage42SleighWithTwoFinds() : Stage42Sleigh(WithFinds("00101")) {}
+    Stage42SleighWithTwoFinds() : Stage42Sleigh(RecordWithFinds(Stage, "00101")) {}
 };
 
 TEST_F(Stage42SleighWithTwoFinds, OpensTheirPanelsAtOnceAndLeavesTheOtherAtItsStart) {

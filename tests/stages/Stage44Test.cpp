@@ -24,12 +24,6 @@ constexpr CameraPose SafePose{{12.6442f, 0, 1.41907f}, {0.2373916f, 0.3848282f, 
 /// A weight's trip between the bench and a pan takes two seconds.
 constexpr float Trip = 2.1f;
 
-SaveData WithFinds(const std::string& score) {
-    SaveData save = OpenRecord();
-    save.StageScore[Stage] = score;
-    return save;
-}
-
 class Stage44Bench : public testing::Test {
 protected:
     explicit Stage44Bench(SaveData save = OpenRecord()) : player({.Save = std::move(save)}) {
@@ -277,7 +271,7 @@ TEST_F(Stage44Bench, AVisitLeftInsideTheMicroscopeOrTheBalanceLeavesEveryViewFre
 
 class Stage44Found : public Stage44Bench {
 protected:
-    Stage44Found() : Stage44Bench(WithFinds("01101")) {}
+    Stage44Found() : Stage44Bench(RecordWithFinds(Stage, "01101")) {}
 };
 
 TEST_F(Stage44Found, FoundObjectsLeaveTheSafeAndThePuzzleBoxOpen) {

@@ -211,15 +211,9 @@ TEST_F(Stage47Room, ANewVisitStartsEveryBoxAndTheSumAfreshWithNothingLeftCharged
     EXPECT_EQ(player.State(), CurrentState::InPuzzle);
 }
 
-SaveData LampFound() {
-    SaveData save = OpenRecord();
-    save.StageScore[Stage] = "00100";
-    return save;
-}
-
 class Stage47FoundLamp : public Stage47Room {
 protected:
-    Stage47FoundLamp() : Stage47Room(LampFound()) {}
+    Stage47FoundLamp() : Stage47Room(RecordWithFinds(Stage, "00100")) {}
 };
 
 TEST_F(Stage47FoundLamp, StaysPutAwayWhenTheSumIsPutRightAgain) {

@@ -39,6 +39,12 @@ SaveData OpenRecord() {
     return record;
 }
 
+SaveData RecordWithFinds(int stage, const std::string& finds) {
+    SaveData record = OpenRecord();
+    record.StageScore[stage] = finds;
+    return record;
+}
+
 Player::Player(PlayerOptions options)
     : Settings(ConfiguredSettings()), Files(ASSETS_FOLDER), options_(std::move(options)) {
     if (options_.Save) StoreSave(Device, *options_.Save);

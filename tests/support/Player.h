@@ -40,6 +40,8 @@ std::string NameOf(CurrentState state);
 /// The record of someone who is past the tutorial, and the same with every theme, stage and time room open.
 SaveData ReturningRecord();
 SaveData OpenRecord();
+/// The open record with these of a stage's objects found, as stored: "00101" has found the third and the fifth.
+SaveData RecordWithFinds(int stage, const std::string& finds);
 
 struct PlayerOptions {
     /// What is stored on the device before the launch; none for a first launch.
