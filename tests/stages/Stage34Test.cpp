@@ -133,6 +133,43 @@ TEST_F(Stage34Machine, TheFirstMoleComesThreeSecondsInAndTwentyHitsPayOut) {
     player.Find(CanSlot);
 }
 
+/// The shortest time that a mole stood up without being hit, over so many rises, of which every other is hit.
+double ShortestStayUnhit(Player& player, int rises) {
+    std::array<bool, Moles> up{};
+    std::array<double, Moles> rose{};
+    double shortest = 10;
+    std::size_t bonks = 0;
+    player.AfterStep = [&] {
+        const std::size_t bonksNow = std::ranges::count(player.Sounds, std::string(HitSound));
+        const bool hit = std::exchange(bonks, bonksNow) != bonksNow;
+        const double now = player.GetScene().Time();
+        for (int mole = 0; mole < Moles; ++mole) {
+            const bool isUp = player.Part(MolePath(mole)).Get<Collider>().Enabled;
+            if (isUp && !up[mole]) rose[mole] = now;
+            if (!isUp && up[mole] && !hit) shortest = std::min(shortest, now - rose[mole]);
+            up[mole] = isUp;
+        }
+    };
+    for (int rise = 0; rise < rises; ++rise) {
+        const int mole = NextMole(player);
+        if (rise % 2 == 0) player.Tap(MolePath(mole));
+    }
+    player.Wait(1.5f);
+    player.AfterStep = nullptr;
+    return shortest;
+}
+
+// A hit mole that came up again soon kept the timer of the pop in which it was hit, and went down a frame after it
+// rose, too soon for any finger.
+TEST(Stage34Moles, OneThatIsNotHitStaysUpItsShortestTimeAtLeast) {
+    for (const std::uint64_t seed : {1, 2}) {
+        Player player({.Seed = seed});
+        player.EnterStage(Stage);
+        StartTheMoles(player);
+        EXPECT_GE(ShortestStayUnhit(player, 2 * (HitsToWin - 1)), 0.8 - 1.0 / 60) << "seed " << seed;
+    }
+}
+
 TEST_F(Stage34Machine, AWonMoleGameLeavesAPunchViewThatWasEnteredMeanwhileOpen) {
     StartTheMoles(player);
     HitMoles(player, HitsToWin);

@@ -15,6 +15,7 @@ inline const std::string IronDoor = "Multy_BoxingDoor0/Multy_BoxingDoorIron";
 inline const std::string MoleButton = "Multy_MoleStart";
 inline constexpr int Moles = 9;
 inline constexpr int HitsToWin = 20;
+inline constexpr const char* HitSound = "mole-bonk";
 /// The pad's hold that scores the champion's 970, in seconds: anything from 2.1 up to 2.4.
 inline constexpr float ChampionHold = 2.25f;
 
@@ -40,12 +41,27 @@ inline void StartTheMoles(Player& player) {
     player.WaitForRest();
 }
 
+/// Waits for a mole to come up, and gives it: one that is up already may sink before the finger gets there.
+inline int NextMole(Player& player) {
+    const auto isUp = [&](int mole) { return player.Part(MolePath(mole)).Get<Collider>().Enabled; };
+    std::array<bool, Moles> up{};
+    for (int mole = 0; mole < Moles; ++mole) up[mole] = isUp(mole);
+    int risen = -1;
+    player.WaitUntil(
+        [&] {
+            for (int mole = 0; mole < Moles; ++mole) {
+                if (isUp(mole) && !up[mole]) risen = mole;
+                up[mole] = isUp(mole);
+            }
+            return risen >= 0;
+        },
+        "a mole to come up", 5);
+    return risen;
+}
+
 /// Hits so many moles as they come up.
 inline void HitMoles(Player& player, int hits) {
-    for (int hit = 0; hit < hits; ++hit) {
-        player.WaitUntil([&] { return MoleUp(player) >= 0; }, "a mole to come up", 5);
-        player.Tap(MolePath(MoleUp(player)));
-    }
+    for (int hit = 0; hit < hits; ++hit) player.Tap(MolePath(NextMole(player)));
 }
 
 /// Twenty moles, and the three seconds of the win, after which the camera comes back out.

@@ -388,7 +388,10 @@ int Puzzle11MultiMachine::MoleUpChoise() {
 }
 
 Routine Puzzle11MultiMachine::MoleDown(int temp) {
+    const int rise = ++moleRises_[temp];
     co_await Seconds(GetScene().GetRandom().Range(MoleUpShortest, MoleUpLongest));
+    // A hit mole may be up again already, and its new rise has a timer of its own.
+    if (rise != moleRises_[temp]) co_return;
     SetTouchable(*Mole[temp], false);
     MoleUp[temp] = 0;
 }

@@ -99,6 +99,8 @@ private:
     float PlayMoleTime = 0;
     float NextMoleUpDelay = 0;
     std::array<int, MoleCount> MoleUp{};
+    /// Counts each mole's rises, so that the timer of a rise that ended in a hit leaves the next rise alone.
+    std::array<int, MoleCount> moleRises_{};
     int TouchCount = 0;
 
     PuzzleView LockView;
