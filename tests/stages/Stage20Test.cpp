@@ -44,6 +44,8 @@ TEST_P(Stage20Strokes, TheNotesStrokeOpensTheFreezerAlsoAsTheEndOfALongerOne) {
     player.Tap("UpperDoor");
     DrawStroke(player, GetParam());
     EXPECT_FALSE(player.Part("UpperDoor/Lock").IsActive());
+    EXPECT_TRUE(player.Part("UpperDoor/Pettern/Right").IsActive());
+    EXPECT_FALSE(player.Part("UpperDoor/Pettern/Wrong").IsActive());
     EXPECT_EQ(Count("unlock"), 1);
     player.Wait(4);
     EXPECT_EQ(player.State(), CurrentState::Play);
@@ -92,8 +94,9 @@ TEST_F(Stage20Pattern, OnlyNeighboursJoinedInTheStrokeLightTheirLine) {
     }
     EXPECT_EQ(Count("pattern-dot"), 4);
     player.Lift();
-    EXPECT_FALSE(lit("Line04")) << "the finger lifted on the board clears the stroke";
-    EXPECT_TRUE(player.Part("UpperDoor/Pettern/0").IsActive());
+    EXPECT_TRUE(player.Part("UpperDoor/Pettern/0").IsActive()) << "the finger lifted on the board ends the stroke";
+    player.Wait(1.3f);
+    EXPECT_FALSE(lit("Line04")) << "and its look goes after a moment";
 }
 
 TEST_F(Stage20Pattern, TheDotsTakeTapsOnlyInTheirViewSoThatFromTheRoomTheBoardIsTheDoor) {
@@ -118,10 +121,15 @@ TEST_F(Stage20Pattern, ALiftedStrokeThatFailsRattlesTheLockAndClears) {
     player.Lift();
     player.Wait(0.1f);
     EXPECT_GT(Angle(lock.LocalRotation(), rest), 2) << "it rattles";
-    EXPECT_FALSE(player.Part("UpperDoor/Pettern/On7").IsActive()) << "and the stroke is gone";
+    EXPECT_EQ(Count("wrong"), 1) << "and buzzes";
+    // Over, the stroke still shows for a moment in the board's red rim, and its dots already take a finger again.
+    EXPECT_TRUE(player.Part("UpperDoor/Pettern/Wrong").IsActive());
+    EXPECT_TRUE(player.Part("UpperDoor/Pettern/On7").IsActive());
     EXPECT_TRUE(player.Part("UpperDoor/Pettern/7").IsActive());
-    player.Wait(1);
+    player.Wait(1.2f);
     EXPECT_LT(Angle(lock.LocalRotation(), rest), 0.01f) << "and it comes to rest as it was";
+    EXPECT_FALSE(player.Part("UpperDoor/Pettern/On7").IsActive()) << "and the stroke is gone";
+    EXPECT_FALSE(player.Part("UpperDoor/Pettern/Wrong").IsActive());
     EXPECT_THAT(player.Sounds, Not(Contains("unlock")));
 
     // A finger that lifts over nothing leaves the stroke standing, and the lock still.
@@ -144,12 +152,42 @@ TEST_F(Stage20Pattern, ADotLightsUnderAFingerThatHasNotMovedAndATapOnItRattlesTh
     player.Lift();
     player.Wait(0.1f);
     EXPECT_GT(Angle(lock.LocalRotation(), rest), 2);
-    EXPECT_FALSE(player.Part("UpperDoor/Pettern/On4").IsActive());
-    // Dot after dot, the taps never make a stroke: each lifts on its own.
+    EXPECT_TRUE(player.Part("UpperDoor/Pettern/Wrong").IsActive());
+    // Dot after dot, the taps never make a stroke: each lifts on its own, and each new one clears the failed one
+    // before it from sight at once.
     for (const char* dot : {"0", "3"}) player.Tap(std::string("UpperDoor/Pettern/") + dot);
     player.Wait(0.1f);
     EXPECT_FALSE(player.Part("UpperDoor/Pettern/Line03").IsActive());
+    EXPECT_FALSE(player.Part("UpperDoor/Pettern/On4").IsActive());
     EXPECT_FALSE(player.Part("UpperDoor/Pettern/On0").IsActive());
+    EXPECT_TRUE(player.Part("UpperDoor/Pettern/On3").IsActive());
+}
+
+TEST_F(Stage20Room, ATapOnTheNotesBringsTheCameraBeforeThemAndLeavesTheDoorShut) {
+    player.Tap("LowerDoor/Notes");
+    player.Wait(2);
+    EXPECT_EQ(player.State(), CurrentState::Play);
+    EXPECT_TRUE(IsShut("LowerDoor"));
+    EXPECT_EQ(Count("fridge-door"), 0);
+    // Square before the door, as the pattern's view stands before the board, and far enough back for all six.
+    const CameraPose pose = InputManager::instance->CurrentPose();
+    EXPECT_LT(Angle(pose.Rotation, Quaternion::Euler({0, 45, 0})), 0.5f);
+    EXPECT_FLOAT_EQ(pose.Z, -100);
+    const Camera& camera = *InputManager::instance->MainCamera;
+    const Object& notes = player.Part("LowerDoor/Notes");
+    float left = std::numeric_limits<float>::max(), right = std::numeric_limits<float>::lowest();
+    for (const Vertex& vertex : notes.Get<Model>().Shape->Vertices) {
+        const Vector3 seen = camera.WorldToScreenPoint(TransformPoint(notes.WorldMatrix(), vertex.Position));
+        left = std::min(left, seen.x);
+        right = std::max(right, seen.x);
+    }
+    EXPECT_GT(left, 0);
+    EXPECT_LT(right, Screen::Width);
+    // With the door open, the notes are swung away with it and a tap on them is one on the door.
+    OpenLowerDoor(player);
+    player.Tap("LowerDoor/Notes");
+    player.Wait(3);
+    EXPECT_TRUE(IsShut("LowerDoor"));
 }
 
 using Stage20Padlock = Stage20Room;
@@ -203,6 +241,10 @@ TEST_F(Stage20Padlock, FromTheRoomATapOnTheRingsGoesIntoTheirView) {
 
 TEST_F(Stage20Padlock, TheCansCountsDropItAndTheBackboardSlidesAway) {
     SetPadlock(player, PadlockTaps);
+    // The second that it waits before it drops shows at once, with a click.
+    EXPECT_TRUE(player.Part("Locker/Body/Set").IsActive());
+    EXPECT_EQ(Count("latch"), 1);
+    EXPECT_EQ(Count("padlock-open"), 0);
     // Set, the rings take no more taps.
     player.TapEach("Locker/Body/#", "00", 0.2f);
     EXPECT_EQ(Count("dial-click"), static_cast<long>(PadlockTaps.size()));

@@ -242,6 +242,11 @@ TEST_F(Stage21Doors, EachFrontDoorAnswersATapOnItselfAndOnlyADoorThatCanMoveShow
         player.Wait(1);
         ASSERT_TRUE(IsFrontDoorOpen(player, open));
         EXPECT_EQ(arrows(), open == 0 ? "shut  " : " shut ");
+        // The door that slid glows a while past its slide.
+        EXPECT_TRUE(IsShown(door + "/Lit"));
+        EXPECT_FALSE(IsShown(held + "/Lit"));
+        player.Wait(1);
+        EXPECT_FALSE(IsShown(door + "/Lit"));
         // The held door only sounds and shakes in its place; the open one stays open.
         const long slides = Count("panel-slide");
         const Object& heldDoor = player.Part(held);
@@ -249,6 +254,9 @@ TEST_F(Stage21Doors, EachFrontDoorAnswersATapOnItselfAndOnlyADoorThatCanMoveShow
         player.Tap(held);
         player.Wait(0.1f);
         EXPECT_GT(Angle(rest, heldDoor.LocalRotation()), 0.1f);
+        // The open one lights up as what holds it.
+        EXPECT_TRUE(IsShown(door + "/Lit"));
+        EXPECT_FALSE(IsShown(held + "/Lit"));
         player.Wait(0.9f);
         EXPECT_EQ(heldDoor.LocalRotation(), rest);
         EXPECT_EQ(Count("panel-slide"), slides + 1);
@@ -304,6 +312,19 @@ TEST_F(Stage21Doors, AFingerThatComesDownOnTheAppleBeforeTheDishSinksStillTakesI
     player.Lift();
     player.Wait(0.5f);
     EXPECT_EQ(player.Score().at(4), '1');
+}
+
+TEST_F(Stage21Doors, ADoorSlidOpenUnderALiftedDishGivesItsTimeAgain) {
+    const Object& plate = player.Part("ShowcaseBody/Plate");
+    const float down = plate.LocalPosition().z;
+    player.Tap("ShowcaseBody/Plate");
+    player.Wait(3.5f);
+    // Nearly out of time when the player slides the way to the apple open: it stays up a full time from there.
+    OpenFrontDoor(player, 1);
+    player.Wait(2.5f);
+    EXPECT_GT(plate.LocalPosition().z, down);
+    EXPECT_EQ(Count("metal-clink"), 1);
+    player.Find(4);
 }
 
 TEST_F(Stage21Doors, AFrontDoorOpensOnlyWhileTheOtherIsShutAndTheDishSinksBackAfterItsTime) {

@@ -9,6 +9,9 @@ namespace {
 
 constexpr CameraPose PatternView{{1.200263f, 16.9f, 0.6553803f}, {0, 0.3826835f, 0, 0.9238795f}, -70};
 constexpr CameraPose LockerView{{6.8f, -24.7f, -4.3f}, {-0.1065008f, 0.8803599f, -0.2358918f, -0.3974658f}, -30};
+/// Square before the six notes on the lower door, as the pattern's view stands before the board, and far enough back
+/// that all six fit across a phone.
+constexpr CameraPose NotesShot{{1.200263f, -2.86f, 0.6553803f}, {0, 0.3826835f, 0, 0.9238795f}, -100};
 /// Both doors swing out by 140 degrees.
 constexpr Quaternion DoorTargetRot{-1.199346e-6f, 0.6755902f, 1.356718e-7f, 0.7372774f};
 constexpr float DoorRate = 3;
@@ -18,6 +21,8 @@ constexpr float DoorDelay = 0.5f;
 constexpr float RattleSeconds = 0.6f;
 constexpr float RattleDegrees = 14;
 constexpr float RattlesPerSecond = 5;
+/// How long a failed stroke stays in sight in its red rim, so that the player sees what was drawn and that it failed.
+constexpr float WrongSeconds = 1.2f;
 /// A lower door tapped over a drawer that is out swings this share of the way shut, knocks on the drawer and swings
 /// back: the tap shows why the door stays open.
 constexpr float DoorKnockShare = 0.15f;
@@ -67,6 +72,9 @@ PuzzleRefrigerator::PuzzleRefrigerator(Object& room, int stage)
       Lock(Part("UpperDoor/Lock")),
       Open(Part("UpperDoor/Open")),
       LockRestRot(Lock.LocalRotation()),
+      Right(Part("UpperDoor/Pettern/Right")),
+      Wrong(Part("UpperDoor/Pettern/Wrong")),
+      Notes(Part("LowerDoor/Notes")),
       PetternTouch(Parts<DotCount>("UpperDoor/Pettern/")),
       UpperDoorPuzzle(*this, {.Pose = PatternView,
                               .Entry = &UpperDoor.Part,
@@ -83,6 +91,7 @@ PuzzleRefrigerator::PuzzleRefrigerator(Object& room, int stage)
       BodyLockedPos(Body.LocalPosition()),
       BodyLockedRot(Body.Rotation()),
       LockerRoller(Parts<RollerCount>("Locker/Body/")),
+      LockerSet(Part("Locker/Body/Set")),
       LockerPuzzle(*this, {.Pose = LockerView,
                            .Entry = &RefrigeratorBackboard.Part,
                            .Inner = {LockerRoller.begin(), LockerRoller.end()},
@@ -96,11 +105,13 @@ void PuzzleRefrigerator::Restore() {
     DoorKnock = 0;
     SetTouchable(LowerDoor.Part, true);
     ClearStroke();
+    ClearStrokeLook();
     for (Slider& drawer : Drawer) drawer.Set(false);
 
     LockerRollerCount = {};
     for (Object* roller : LockerRoller) roller->SetLocalRotation(Quaternion::Euler({0, 0, 0}));
     LockAnim = false;
+    LockerSet.SetActive(false);
     const bool lockerOpen = GetHiddenItem[3];
     LockerPuzzle.SetCleared(lockerOpen);
     RefrigeratorBackboard.Set(false);
@@ -115,6 +126,7 @@ void PuzzleRefrigerator::Restore() {
     SetTouchable(UpperDoor.Part, true);
     Lock.SetActive(!patternSolved);
     Open.SetActive(patternSolved);
+    Right.SetActive(patternSolved);
     LockRattle = 0;
     Lock.SetLocalRotation(LockRestRot);
 }
@@ -133,19 +145,32 @@ void PuzzleRefrigerator::OnTap(Object& hit) {
             SetTouchable(LowerDoor.Part, false);
         }
     }
-    if (&hit == &LowerDoor.Part) {
+    // Read square on, the notes need no open door; once it is open they are swung away, and count as the door.
+    const bool notes = &hit == &Notes;
+    if (notes && !LowerDoor.IsOpen) {
+        if (!UpperDoorPuzzle.IsOpen() && !LockerPuzzle.IsOpen()) Reveal(NotesShot);
+    } else if (notes || &hit == &LowerDoor.Part) {
         // It does not shut over a drawer that is out.
         if (!LowerDoor.IsOpen || (!Drawer[0].IsOut && !Drawer[1].IsOut)) {
             LowerDoor.IsOpen = !LowerDoor.IsOpen;
         } else {
             DoorKnock = DoorKnockSeconds;
         }
-        PlaySound(hit);
+        PlaySound(LowerDoor.Part);
     }
-    // A finger lifted anywhere on the board or the freezer ends the stroke; one that did not open the lock shows so.
+    // A finger lifted anywhere on the board or the freezer ends the stroke. One that did not open the lock stays in
+    // sight a moment in a red rim, with a buzz and a rattle of the lock; one that did stays lit in the green one.
     if (UpperDoorPuzzle.IsOpen()) {
-        if (NowTouchPettern != -1 && Lock.IsActive()) LockRattle = RattleSeconds;
+        const bool failed = NowTouchPettern != -1 && Lock.IsActive();
         ClearStroke();
+        if (failed) {
+            LockRattle = RattleSeconds;
+            WrongLeft = WrongSeconds;
+            Wrong.SetActive(true);
+            PlaySound(Wrong);
+        } else if (Lock.IsActive()) {
+            ClearStrokeLook();
+        }
     }
     for (Slider& drawer : Drawer) {
         if (LowerDoor.IsOpen) drawer.ToggleIfHit(hit);
@@ -175,6 +200,8 @@ void PuzzleRefrigerator::OnMove(Object& hit) {
     for (int dot = 0; dot < static_cast<int>(DotCount); ++dot) {
         if (&hit != PetternTouch[dot]) continue;
         if (NowTouchPettern == -1) {
+            // A new stroke clears what is left in sight of a failed one.
+            ClearStrokeLook();
             Check = std::to_string(dot);
             NowTouchPettern = dot;
         } else if (NowTouchPettern != dot) {
@@ -191,12 +218,22 @@ void PuzzleRefrigerator::OnMove(Object& hit) {
 void PuzzleRefrigerator::ClearStroke() {
     NowTouchPettern = -1;
     Check.clear();
+    // Every dot takes the finger again, also while a failed stroke's lit dots still show over them.
     for (Object* dot : PetternTouch) dot->SetActive(true);
+}
+
+void PuzzleRefrigerator::ClearStrokeLook() {
     for (Object* lit : PetternOn) lit->SetActive(false);
     for (Object* line : Line) line->SetActive(false);
+    WrongLeft = 0;
+    Wrong.SetActive(false);
 }
 
 void PuzzleRefrigerator::Animate() {
+    if (WrongLeft > 0) {
+        WrongLeft = std::max(WrongLeft - FrameTime, 0.0f);
+        if (WrongLeft == 0) ClearStrokeLook();
+    }
     if (LockRattle > 0) {
         LockRattle = std::max(LockRattle - FrameTime, 0.0f);
         const float left = LockRattle / RattleSeconds;
@@ -237,6 +274,7 @@ Routine PuzzleRefrigerator::CheckPettern() {
     if (Check != Answer) co_return;
     Lock.SetActive(false);
     Open.SetActive(true);
+    Right.SetActive(true);
     PlaySound(Open);
     co_await Seconds(0.5f);
     // Solved already, so that the door's way in stays shut while it waits to swing open.
@@ -251,6 +289,9 @@ Routine PuzzleRefrigerator::CheckPettern() {
 
 Routine PuzzleRefrigerator::CheckLocker() {
     if (LockerRollerCount != LockerAnswer) co_return;
+    // The padlock takes a second to open: the bands light at once, with a click, so that the wait reads as its own.
+    LockerSet.SetActive(true);
+    PlaySound(LockerSet);
     co_await Seconds(1);
     LockAnim = true;
     PlaySound(Locker);

@@ -26,7 +26,10 @@ private:
     void OnMove(Object& hit) override;
     void Animate() override;
 
+    /// Ends the stroke: a new one starts from its next dot.
     void ClearStroke();
+    /// Puts the dots and lines back as they stand with no stroke.
+    void ClearStrokeLook();
     void TapRoller(const Object& hit);
 
     Routine CheckPettern();
@@ -41,6 +44,13 @@ private:
     Quaternion LockRestRot;
     /// Seconds left of the lock's rattle on its hasp, which shows that a lifted stroke did not open it.
     float LockRattle = 0;
+    /// The board's rim: green once a stroke opens the lock, red for a moment after one that did not.
+    Object& Right;
+    Object& Wrong;
+    /// Seconds left of a failed stroke's red rim, during which the stroke still shows, though it is over.
+    float WrongLeft = 0;
+    /// The six notes on the lower door, which a tap brings the camera to face.
+    Object& Notes;
     std::array<Object*, DotCount> PetternTouch;
     /// Entered from the upper door; once it is solved, the door opens and shuts on a tap instead.
     PuzzleView UpperDoorPuzzle;
@@ -67,6 +77,8 @@ private:
     std::array<int, RollerCount> LockerRollerCount{};
     /// The body drops and turns.
     bool LockAnim = false;
+    /// The bands that light, with a click, while the padlock waits to open.
+    Object& LockerSet;
     PuzzleView LockerPuzzle;
 };
 

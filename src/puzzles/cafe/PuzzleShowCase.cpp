@@ -1,5 +1,6 @@
 #include "puzzles/cafe/PuzzleShowCase.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,6 +21,9 @@ constexpr std::array<Vector3, 2> FrontDoorTargetPos{
 constexpr float FrontDoorSpeed = 1;
 /// How far a front door that the other holds shut shakes in its own plane at a tap.
 constexpr float FrontDoorRefusedDegrees = 1.2f;
+/// How long a front door's frame glows after a tap: well past its slide, so that a glance afterwards still tells
+/// which door the tap took.
+constexpr float FrontDoorLitSeconds = 1.5f;
 constexpr float ButtonTargetPosZ = -0.00359f;
 constexpr float ButtonSpeed = 0.2f;
 /// Buttons 1 to 4 pressed, the others out.
@@ -88,6 +92,7 @@ PuzzleShowCase::PuzzleShowCase(Object& room, int stage)
           [](Object& door) { return Rattle{.Part = door, .Axis = {0, 1, 0}, .Degrees = FrontDoorRefusedDegrees}; })),
       FrontDoorArrowOpen(Parts<2>("ShowcaseBody/FrontDoor", [](Object& door) { return &door.Child("ArrowOpen"); })),
       FrontDoorArrowShut(Parts<2>("ShowcaseBody/FrontDoor", [](Object& door) { return &door.Child("ArrowShut"); })),
+      FrontDoorLit(Parts<2>("ShowcaseBody/FrontDoor", [](Object& door) { return &door.Child("Lit"); })),
       ScaleOBJ(Parts<DessertCount>("ShowcaseBody/ScaleOBJ/")),
       Scale(Part("ShowcaseBody/Scale")),
       Number0(Parts<2>("ShowcaseBody/Scale/")),
@@ -117,6 +122,8 @@ void PuzzleShowCase::Restore() {
     for (Slider& door : BackDoor) door.IsOut = false;
     for (Slider& door : FrontDoor) door.IsOut = false;
     for (Rattle& shake : FrontDoorRefused) shake.Stop();
+    FrontDoorLitLeft = {};
+    for (Object* lit : FrontDoorLit) lit->SetActive(false);
     Plate.Drop();
 
     for (std::size_t i = 0; i < DessertCount; ++i) {
@@ -156,7 +163,7 @@ void PuzzleShowCase::OnTap(Object& hit) {
     for (Slider& button : Button) {
         if (BackDoorPuzzle.IsOpen() && button.ToggleIfHit(hit)) StartRoutine(CheckLock());
     }
-    if (const std::optional<std::size_t> held = ToggleOneOfTwo(FrontDoor, hit)) FrontDoorRefused[*held].Start();
+    TapFrontDoor(hit);
     if (!ScalePuzzle.IsCleared()) {
         if (!ScalePuzzle.IsOpen()) {
             ScalePuzzle.EnterIfHit(hit);
@@ -169,6 +176,22 @@ void PuzzleShowCase::OnTap(Object& hit) {
     if (&hit == &Plate.Motion.Part) {
         Plate.Lift();
         PlaySound(hit);
+    }
+}
+
+void PuzzleShowCase::TapFrontDoor(const Object& hit) {
+    if (const std::optional<std::size_t> held = ToggleOneOfTwo(FrontDoor, hit)) {
+        // The held door shakes, and the open one lights, as the one in its way.
+        FrontDoorRefused[*held].Start();
+        FrontDoorLitLeft[1 - *held] = FrontDoorLitSeconds;
+        return;
+    }
+    for (std::size_t i = 0; i < FrontDoor.size(); ++i) {
+        if (&hit != &FrontDoor[i].Part) continue;
+        FrontDoorLitLeft[i] = FrontDoorLitSeconds;
+        // A door that slides starts a lifted dish's time again, so that the apple under it is still in sight once the
+        // way to it has been opened.
+        if (Plate.IsLifted()) Plate.Time = 0;
     }
 }
 
@@ -202,6 +225,10 @@ void PuzzleShowCase::Animate() {
     }
     for (Slider& door : FrontDoor) door.Step();
     for (Rattle& shake : FrontDoorRefused) shake.Step();
+    for (std::size_t i = 0; i < FrontDoor.size(); ++i) {
+        FrontDoorLitLeft[i] = std::max(FrontDoorLitLeft[i] - FrameTime, 0.0f);
+        FrontDoorLit[i]->SetActive(FrontDoorLitLeft[i] > 0);
+    }
     PointFrontDoorArrows();
     for (std::size_t i = 0; i < DessertCount; ++i) {
         Object& dessert = *ScaleOBJ[i];

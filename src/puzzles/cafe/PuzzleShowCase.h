@@ -24,6 +24,7 @@ private:
     void OnTap(Object& hit) override;
     void Animate() override;
 
+    void TapFrontDoor(const Object& hit);
     void TapDessert(const Object& hit);
     /// Points each front door's arrow the way a tap on it slides that door.
     void PointFrontDoorArrows();
@@ -52,6 +53,10 @@ private:
     /// The arrows on each front door's sticker: the way it opens, and the way it shuts.
     std::array<Object*, 2> FrontDoorArrowOpen;
     std::array<Object*, 2> FrontDoorArrowShut;
+    /// The glow on each front door's frame, and the seconds it still shows: a door lights when a tap slides it, and
+    /// when it is the one that holds the tapped door shut.
+    std::array<Object*, 2> FrontDoorLit;
+    std::array<float, 2> FrontDoorLitLeft{};
 
     std::array<Object*, DessertCount> ScaleOBJ;
     Object& Scale;
