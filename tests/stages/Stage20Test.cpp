@@ -121,7 +121,7 @@ TEST_F(Stage20Pattern, ALiftedStrokeThatFailsRattlesTheLockAndClears) {
     player.Lift();
     player.Wait(0.1f);
     EXPECT_GT(Angle(lock.LocalRotation(), rest), 2) << "it rattles";
-    EXPECT_EQ(Count("wrong"), 1) << "and buzzes";
+    EXPECT_EQ(Count("wrong"), 0) << "a wrong stroke makes no sound";
     // Over, the stroke still shows for a moment in the board's red rim, and its dots already take a finger again.
     EXPECT_TRUE(player.Part("UpperDoor/Pettern/Wrong").IsActive());
     EXPECT_TRUE(player.Part("UpperDoor/Pettern/On7").IsActive());

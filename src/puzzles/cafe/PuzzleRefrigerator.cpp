@@ -159,7 +159,7 @@ void PuzzleRefrigerator::OnTap(Object& hit) {
         PlaySound(LowerDoor.Part);
     }
     // A finger lifted anywhere on the board or the freezer ends the stroke. One that did not open the lock stays in
-    // sight a moment in a red rim, with a buzz and a rattle of the lock; one that did stays lit in the green one.
+    // sight a moment in a red rim, with a rattle of the lock but no sound; one that did stays lit in the green one.
     if (UpperDoorPuzzle.IsOpen()) {
         const bool failed = NowTouchPettern != -1 && Lock.IsActive();
         ClearStroke();
@@ -167,7 +167,6 @@ void PuzzleRefrigerator::OnTap(Object& hit) {
             LockRattle = RattleSeconds;
             WrongLeft = WrongSeconds;
             Wrong.SetActive(true);
-            PlaySound(Wrong);
         } else if (Lock.IsActive()) {
             ClearStrokeLook();
         }
