@@ -2,6 +2,7 @@
 
 #include "engine/render/gl/Atmosphere.h"
 #include "engine/render/gl/CanvasPainter.h"
+#include "engine/render/gl/LayerCache.h"
 #include "engine/render/gl/ModelPainter.h"
 #include "engine/scene/Scene.h"
 
@@ -11,11 +12,6 @@ namespace {
 constexpr Vector3 Letterbox(0.11f, 0.10f, 0.13f);
 /// Models in the interface are lit from the upper left, whatever the room's light.
 constexpr Vector3 OverlayToSun(-0.4f, 0.66f, -0.636f);
-
-void ClearDepth() {
-    glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT);
-}
 
 }  // namespace
 
@@ -28,6 +24,8 @@ struct Renderer::Passes {
     BackdropPainter Background;
     ParticlePainter Particles;
     CanvasPainter Widgets;
+    /// One for each interface camera that has models, in the order of their depths.
+    std::vector<std::unique_ptr<LayerCache>> Layers;
 };
 
 Renderer::Renderer(const Assets& assets) : passes_(std::make_unique<Passes>(assets)) {}
@@ -69,10 +67,12 @@ RenderStatistics Renderer::Draw(Scene& scene, Viewport viewport) {
     statistics.DrawCalls += passes_->Cache.TakeDrawCalls();
     statistics.WorldDrawCalls = statistics.DrawCalls;
 
+    std::size_t layer = 0;
     for (const View& overlay : frame.Overlays) {
         if (!overlay.Models.empty()) {
-            ClearDepth();
-            passes_->Models.Draw(overlay, {OverlayToSun});
+            if (layer == passes_->Layers.size()) passes_->Layers.push_back(std::make_unique<LayerCache>());
+            passes_->Layers[layer++]->Draw(overlay, viewport, static_cast<GLuint>(target),
+                                           [&] { passes_->Models.Draw(overlay, {OverlayToSun}); });
         }
         glDisable(GL_DEPTH_TEST);
         statistics.DrawCalls += passes_->Widgets.Draw(*overlay.Eye, viewport);
