@@ -2,6 +2,7 @@
 
 #include "core/HiddenObject.h"
 #include "core/InputManager.h"
+#include "engine/math/Bounds.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Camera.h"
 #include "walkthroughs/Stage46.h"
@@ -166,6 +167,29 @@ TEST_F(Stage46Study, TheOrrerysTableOpensAViewFromAboveInWhichItIsSolvedAndThatT
     EXPECT_FALSE(player.Part("SpaceSolar").Get<Collider>().Enabled);
 }
 
+TEST_F(Stage46Study, FromAboveThePlanetsCanBeTappedRoundPastTheFrontOfTheTable) {
+    // The planets that turn are brought from the room to just short of the front, the edge nearest the desk; the third
+    // stays at the back while its moon goes round.
+    const std::array planets{0, 1, 3, 4, 5};
+    const auto tapAndSettle = [&](int planet) {
+        player.Tap(Planet(planet));
+        player.Wait(1.2f);
+    };
+    for (const int planet : planets) {
+        for (int tap = 0; tap < 5; ++tap) tapAndSettle(planet);
+    }
+    player.Tap("SpaceSolar");
+    player.WaitForRest();
+    ASSERT_EQ(player.State(), CurrentState::InPuzzle);
+    // From above, each is tapped on to the front and past it: nothing on the desk stands over that edge.
+    for (const int planet : planets) {
+        tapAndSettle(planet);
+        tapAndSettle(planet);
+        EXPECT_EQ(PlanetPlace(player, planet), 7) << "planet " << planet;
+    }
+    EXPECT_EQ(player.State(), CurrentState::InPuzzle);
+}
+
 TEST_F(Stage46Study, AnOrrerySolvedJustBeforeAViewIsEnteredIsShownOnceThePlayerIsBackOut) {
     // The telescope one focus short of the moon, and the planets one tap short of the plan.
     SetScope(player, 4, 0, 5);
@@ -186,6 +210,36 @@ TEST_F(Stage46Study, AnOrrerySolvedJustBeforeAViewIsEnteredIsShownOnceThePlayerI
     EXPECT_EQ(player.State(), CurrentState::Play);
     EXPECT_EQ(player.Rig().Pivot, SunShotPivot);
     EXPECT_FALSE(InputManager::instance->CameraOutPuzzle);
+}
+
+TEST_F(Stage46Study, TheLockIsInPlainSightATurnFromTheStartAndATapOnItLeadsToItsDials) {
+    const Object& lock = player.Part(Lock);
+    // How many of a grid of points over the lock's face a ray from the camera reaches first.
+    const auto pointsInSight = [&] {
+        player.WaitForRest();
+        const Camera& camera = *InputManager::instance->MainCamera;
+        const Bounds box = lock.Get<Collider>().Shape->Box();
+        int seen = 0;
+        for (const float x : {0.2f, 0.5f, 0.8f}) {
+            for (const float y : {0.1f, 0.3f, 0.5f, 0.7f, 0.9f}) {
+                const Vector3 local = box.Min + box.Size() * Vector3(x, y, 0.9f);
+                const Vector3 point(lock.WorldMatrix() * glm::vec4(local, 1));
+                const auto hit = Raycast(player.GetScene(), camera.ScreenPointToRay(camera.WorldToScreenPoint(point)));
+                seen += hit && hit->Target == &lock ? 1 : 0;
+            }
+        }
+        return seen;
+    };
+    // From an eighth to a quarter of a turn from the start, the chair stands clear of the lock.
+    player.Turn(-30);
+    for (int turn = 0; turn < 4; ++turn) {
+        player.Turn(-15);
+        EXPECT_EQ(pointsInSight(), 15) << "at " << player.Rig().Rotation.EulerAngles().y << " degrees";
+    }
+    const Vector2 middle(InputManager::instance->MainCamera->WorldToScreenPoint(lock.Position()));
+    player.TapAt(middle);
+    player.WaitForRest();
+    EXPECT_EQ(player.State(), CurrentState::InPuzzle);
 }
 
 TEST_F(Stage46Study, TheDialsOpenTheLockStepByStepAndTheLockedDrawerOnlyLeadsToThem) {

@@ -57,14 +57,21 @@ inline int PlanetPlace(Player& player, int planet) {
 }
 
 /// Turns the planets from where they stand (in a new room: 0, 0, 6, 0, 0, 0) to the plan on the desk; the camera shows
-/// the orrery, and its sun opens.
+/// the orrery, and its sun opens. A planet swings a long way on each tap, so a quick tap can come down where it was
+/// and land on whatever stands behind: the planets are read again once they have settled, and the missing taps made.
 inline void SolveOrrery(Player& player) {
     constexpr std::array<int, 6> Plan{1, 8, 9, 0, 6, 10};
+    constexpr int Rounds = 3;
     player.WaitForRest();
-    std::array<int, 6> taps{};
-    for (int planet = 0; planet < 6; ++planet) taps[planet] = (Plan[planet] - PlanetPlace(player, planet) + 12) % 12;
-    TapTimes<6>(player, Planet, taps);
-    player.Wait(0.6f);
+    for (int round = 0; round < Rounds; ++round) {
+        std::array<int, 6> taps{};
+        for (int planet = 0; planet < 6; ++planet) {
+            taps[planet] = (Plan[planet] - PlanetPlace(player, planet) + 12) % 12;
+        }
+        if (taps == std::array<int, 6>{}) break;
+        TapTimes<6>(player, Planet, taps);
+        player.Wait(1.5f);
+    }
     player.WaitForRest();
     player.Wait(1.5f);
 }

@@ -44,7 +44,7 @@ constexpr Quaternion SunTopOpened{-0.6853774f, 0.2566157f, 0.2838926f, 0.6195249
 constexpr float SunTopRate = 3;
 constexpr float SunShotSeconds = 0.5f, SunOpenSeconds = 1.5f;
 /// Straight down on the orrery, its back at the top as on the plan, far enough for the outer planet at 21:9.
-constexpr CameraPose OrreryTop{{-18.795f, -4, -0.707f}, {-0.2705981f, 0.6532815f, -0.6532815f, -0.2705981f}, -100};
+constexpr CameraPose OrreryTop{{-20.207f, -4, -2.119f}, {-0.2705981f, 0.6532815f, -0.6532815f, -0.2705981f}, -100};
 /// The whole orrery from afar as its sun opens.
 constexpr CameraPose SunShot{
     {-15.68427f, 0, -5.109686f}, {-0.1913245f, 0.6505154f, -0.1743051f, -0.7140325f}, -88.84727f};
