@@ -3,6 +3,8 @@
 #include "core/HiddenObject.h"
 #include "core/InputManager.h"
 #include "engine/physics/Collider.h"
+#include "engine/scene/Camera.h"
+#include "support/Sight.h"
 #include "walkthroughs/Stage45.h"
 
 namespace Pellmire {
@@ -41,6 +43,10 @@ protected:
     Vector3 Local(const std::string& part) { return player.Part(part).LocalPosition(); }
     bool Shows(const std::string& part) { return player.Part(part).IsActive(); }
     bool Touchable(const std::string& part) { return player.Part(part).Get<Collider>().Enabled; }
+    /// How much of the part can be seen from the pose, from 0 to 1.
+    float ShareSeen(const std::string& part, const CameraPose& pose) {
+        return Sight(*InputManager::instance->MainCamera, player.Part(part)).ShareSeen(pose);
+    }
     std::string Slot(int tube, int slot) { return Rack + "/Pos" + std::to_string(tube) + std::to_string(slot); }
     void EnterRack() {
         player.Tap(Rack);
@@ -258,6 +264,17 @@ TEST_F(Stage45Room, TheExtinguisherLiftsForThreeSecondsAndATapWhileItSinksLiftsI
     EXPECT_FLOAT_EQ(Local(Extinguisher).y, up);
     player.Wait(4);
     EXPECT_FLOAT_EQ(Local(Extinguisher).y, rest);
+}
+
+TEST_F(Stage45Room, TheKeyLiesInSightOfTheStartAndGoesToItsLockWhileTheExtinguisherStands) {
+    EXPECT_GT(ShareSeen(Key(player), player.Rig()), 0.8f);
+    const float rest = Local(Extinguisher).y;
+    player.Tap(Key(player));
+    player.Wait(4.5f);
+    player.WaitForRest();
+    player.Wait(1);
+    EXPECT_EQ(Local(Cabinet(2)).z, 0.411f);
+    EXPECT_EQ(Local(Extinguisher).y, rest);
 }
 
 TEST_F(Stage45Room, TheMiddleCabinetOpensOnlyOnceTheKeyHasTurnedInIt) {
