@@ -325,6 +325,12 @@ TEST_F(Stage45Room, ARestartInMidPressPutsTheFruitBackWhereItLay) {
     EXPECT_NE(Local(Fruit(0)), rest);
 }
 
+TEST_F(Stage45Room, TheOrangesGlassIsSetDownInSightOfTheStart) {
+    const CameraPose start = player.Rig();
+    PressTheOrange(player);
+    EXPECT_GT(ShareSeen(Juice, start), 0.9f);
+}
+
 class Stage45JuiceFound : public Stage45Bench {
 protected:
     Stage45JuiceFound() : Stage45Bench(WithFinds("00100")) {}
