@@ -18,6 +18,7 @@ constexpr int JuiceSlot = 2;
 constexpr std::array<int, 3> Capacity{8, 3, 5};
 const std::string Potion = "FlaskTable/PotionFlask", Flame = "FlaskTable/FlaskTorch/Effect";
 const std::string Juice = "FlaskTable/FlaskSet/Line/OrangeJuice";
+const std::string Brew = "FlaskTable/FlaskTorch/Beaker1Liquid";
 
 SaveData WithFinds(const std::string& score) {
     SaveData save = OpenRecord();
@@ -122,6 +123,19 @@ TEST_F(Stage45Decanting, FourPartsLightTheBurnerOnceTheCameraIsBackAndLeaveThePo
     EXPECT_FALSE(Touchable(Stand));
     EnterRack();
     EXPECT_EQ(player.State(), CurrentState::InPuzzle);
+}
+
+TEST_F(Stage45Decanting, TheBurnersShotSeesTheBrewComeInBesideThePotionItMakes) {
+    bool brewed = false;
+    float potionSeen = 0;
+    player.AfterStep = [&] {
+        if (brewed || !Shows(Brew)) return;
+        brewed = true;
+        potionSeen = ShareSeen(Potion, player.Rig());
+    };
+    MeasureFour(player);
+    EXPECT_TRUE(brewed);
+    EXPECT_GT(potionSeen, 0.9f);
 }
 
 class Stage45PotionFound : public Stage45Bench {
