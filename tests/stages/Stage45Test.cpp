@@ -177,6 +177,46 @@ TEST_F(Stage45Balls, TheTopBallGoesToTheLowestFreePlaceOfAnyTubeButAFullOne) {
     EXPECT_TRUE(BallsAtRest(player));
 }
 
+TEST_F(Stage45Balls, EachDropAndEachRefusedTapIsAnsweredOverItsTube) {
+    const std::string tick = Rack + "/SortRight", cross = Rack + "/SortWrong";
+    struct Case {
+        const char* Moves;
+        /// Tapped after the moves, with no wait for a ball to drop.
+        std::vector<int> Taps;
+        int Tube;
+        /// The mark over the tube, or none.
+        const std::string* Mark;
+    };
+    const Case cases[] = {
+        // The spare tube is no colour's.
+        {"47", {}, 7, nullptr},
+        // Tube 0's top ball is of colour 3, tube 2's of colour 4.
+        {"47 24", {}, 4, &tick},
+        {"47 04", {}, 4, &cross},
+        // A full tube refuses the ball in hand, which stays there; an empty one has nothing to give.
+        {"", {0, 1}, 1, &cross},
+        {"", {7}, 7, &cross},
+    };
+    for (const Case& play : cases) {
+        SCOPED_TRACE(std::string("moves ") + play.Moves);
+        player.Restart();
+        player.WaitForRest();
+        EnterRack();
+        const std::string moves = play.Moves;
+        for (std::size_t at = 0; at + 1 < moves.size(); at += 3) MoveBall(player, moves[at] - '0', moves[at + 1] - '0');
+        for (const int tube : play.Taps) player.Tap(Tube(tube));
+        player.Wait(0.2f);
+        EXPECT_EQ(Shows(tick), play.Mark == &tick);
+        EXPECT_EQ(Shows(cross), play.Mark == &cross);
+        if (play.Mark) {
+            EXPECT_EQ(Local(*play.Mark), Local(Rack + "/ClickBallPos" + std::to_string(play.Tube)));
+        }
+        player.Wait(1.5f);
+        EXPECT_FALSE(Shows(tick) || Shows(cross)) << "the mark stays only a moment";
+        player.LeaveView();
+    }
+}
+
 TEST_F(Stage45Balls, TapsWhileABallDropsMakeTheNextMoveOnceItIsIn) {
     EnterRack();
     player.Tap(Tube(2));
