@@ -126,6 +126,8 @@ TEST_F(Stage45Decanting, FourPartsLightTheBurnerOnceTheCameraIsBackAndLeaveThePo
 }
 
 TEST_F(Stage45Decanting, TheBurnersShotSeesTheBrewComeInBesideThePotionItMakes) {
+    // The open drawer's key stands between the shot and the bench's left end.
+    UnlockTheCabinet(player);
     bool brewed = false;
     float potionSeen = 0;
     player.AfterStep = [&] {
