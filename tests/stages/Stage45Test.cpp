@@ -3,6 +3,8 @@
 #include "core/HiddenObject.h"
 #include "core/InputManager.h"
 #include "engine/physics/Collider.h"
+#include "engine/scene/Camera.h"
+#include "support/Sight.h"
 #include "walkthroughs/Stage45.h"
 
 namespace Pellmire {
@@ -16,6 +18,7 @@ constexpr int JuiceSlot = 2;
 constexpr std::array<int, 3> Capacity{8, 3, 5};
 const std::string Potion = "FlaskTable/PotionFlask", Flame = "FlaskTable/FlaskTorch/Effect";
 const std::string Juice = "FlaskTable/FlaskSet/Line/OrangeJuice";
+const std::string Brew = "FlaskTable/FlaskTorch/Beaker1Liquid";
 
 SaveData WithFinds(const std::string& score) {
     SaveData save = OpenRecord();
@@ -41,6 +44,10 @@ protected:
     Vector3 Local(const std::string& part) { return player.Part(part).LocalPosition(); }
     bool Shows(const std::string& part) { return player.Part(part).IsActive(); }
     bool Touchable(const std::string& part) { return player.Part(part).Get<Collider>().Enabled; }
+    /// How much of the part can be seen from the pose, from 0 to 1.
+    float ShareSeen(const std::string& part, const CameraPose& pose) {
+        return Sight(*InputManager::instance->MainCamera, player.Part(part)).ShareSeen(pose);
+    }
     std::string Slot(int tube, int slot) { return Rack + "/Pos" + std::to_string(tube) + std::to_string(slot); }
     void EnterRack() {
         player.Tap(Rack);
@@ -118,6 +125,21 @@ TEST_F(Stage45Decanting, FourPartsLightTheBurnerOnceTheCameraIsBackAndLeaveThePo
     EXPECT_EQ(player.State(), CurrentState::InPuzzle);
 }
 
+TEST_F(Stage45Decanting, TheBurnersShotSeesTheBrewComeInBesideThePotionItMakes) {
+    // The open drawer's key stands between the shot and the bench's left end.
+    UnlockTheCabinet(player);
+    bool brewed = false;
+    float potionSeen = 0;
+    player.AfterStep = [&] {
+        if (brewed || !Shows(Brew)) return;
+        brewed = true;
+        potionSeen = ShareSeen(Potion, player.Rig());
+    };
+    MeasureFour(player);
+    EXPECT_TRUE(brewed);
+    EXPECT_GT(potionSeen, 0.9f);
+}
+
 class Stage45PotionFound : public Stage45Bench {
 protected:
     Stage45PotionFound() : Stage45Bench(WithFinds("00010")) {}
@@ -155,6 +177,46 @@ TEST_F(Stage45Balls, TheTopBallGoesToTheLowestFreePlaceOfAnyTubeButAFullOne) {
     player.Tap(Tube(7));
     player.Wait(1);
     EXPECT_TRUE(BallsAtRest(player));
+}
+
+TEST_F(Stage45Balls, EachDropAndEachRefusedTapIsAnsweredOverItsTube) {
+    const std::string tick = Rack + "/SortRight", cross = Rack + "/SortWrong";
+    struct Case {
+        const char* Moves;
+        /// Tapped after the moves, with no wait for a ball to drop.
+        std::vector<int> Taps;
+        int Tube;
+        /// The mark over the tube, or none.
+        const std::string* Mark;
+    };
+    const Case cases[] = {
+        // The spare tube is no colour's.
+        {"47", {}, 7, nullptr},
+        // Tube 0's top ball is of colour 3, tube 2's of colour 4.
+        {"47 24", {}, 4, &tick},
+        {"47 04", {}, 4, &cross},
+        // A full tube refuses the ball in hand, which stays there; an empty one has nothing to give.
+        {"", {0, 1}, 1, &cross},
+        {"", {7}, 7, &cross},
+    };
+    for (const Case& play : cases) {
+        SCOPED_TRACE(std::string("moves ") + play.Moves);
+        player.Restart();
+        player.WaitForRest();
+        EnterRack();
+        const std::string moves = play.Moves;
+        for (std::size_t at = 0; at + 1 < moves.size(); at += 3) MoveBall(player, moves[at] - '0', moves[at + 1] - '0');
+        for (const int tube : play.Taps) player.Tap(Tube(tube));
+        player.Wait(0.2f);
+        EXPECT_EQ(Shows(tick), play.Mark == &tick);
+        EXPECT_EQ(Shows(cross), play.Mark == &cross);
+        if (play.Mark) {
+            EXPECT_EQ(Local(*play.Mark), Local(Rack + "/ClickBallPos" + std::to_string(play.Tube)));
+        }
+        player.Wait(1.5f);
+        EXPECT_FALSE(Shows(tick) || Shows(cross)) << "the mark stays only a moment";
+        player.LeaveView();
+    }
 }
 
 TEST_F(Stage45Balls, TapsWhileABallDropsMakeTheNextMoveOnceItIsIn) {
@@ -260,6 +322,17 @@ TEST_F(Stage45Room, TheExtinguisherLiftsForThreeSecondsAndATapWhileItSinksLiftsI
     EXPECT_FLOAT_EQ(Local(Extinguisher).y, rest);
 }
 
+TEST_F(Stage45Room, TheKeyLiesInSightOfTheStartAndGoesToItsLockWhileTheExtinguisherStands) {
+    EXPECT_GT(ShareSeen(Key(player), player.Rig()), 0.8f);
+    const float rest = Local(Extinguisher).y;
+    player.Tap(Key(player));
+    player.Wait(4.5f);
+    player.WaitForRest();
+    player.Wait(1);
+    EXPECT_EQ(Local(Cabinet(2)).z, 0.411f);
+    EXPECT_EQ(Local(Extinguisher).y, rest);
+}
+
 TEST_F(Stage45Room, TheMiddleCabinetOpensOnlyOnceTheKeyHasTurnedInIt) {
     const float shut = Local(Cabinet(2)).z;
     player.Tap(Cabinet(2));
@@ -306,6 +379,12 @@ TEST_F(Stage45Room, ARestartInMidPressPutsTheFruitBackWhereItLay) {
     player.Tap(Fruit(0));
     player.Wait(1.5f);
     EXPECT_NE(Local(Fruit(0)), rest);
+}
+
+TEST_F(Stage45Room, TheOrangesGlassIsSetDownInSightOfTheStart) {
+    const CameraPose start = player.Rig();
+    PressTheOrange(player);
+    EXPECT_GT(ShareSeen(Juice, start), 0.9f);
 }
 
 class Stage45JuiceFound : public Stage45Bench {

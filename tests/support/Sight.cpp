@@ -82,13 +82,21 @@ void Sight::SampleSurface(const Mesh& mesh, const Matrix& toWorld) {
 }
 
 bool Sight::Glimpses(const CameraPose& pose) const {
-    return std::ranges::any_of(samples_, [&](Vector3 sample) {
-        const std::optional<Vector2> point = Project(pose, sample);
-        if (!point || !IsOnScreen(*point)) return false;
-        const Ray ray = RayAt(pose, *point);
-        const std::optional<float> distance = target_->Distance(ray);
-        return distance && IsUnblocked(ray, *distance);
-    });
+    return std::ranges::any_of(samples_, [&](Vector3 sample) { return ShowsTarget(pose, sample); });
+}
+
+float Sight::ShareSeen(const CameraPose& pose) const {
+    if (samples_.empty()) return 0;
+    const auto seen = std::ranges::count_if(samples_, [&](Vector3 sample) { return ShowsTarget(pose, sample); });
+    return static_cast<float>(seen) / static_cast<float>(samples_.size());
+}
+
+bool Sight::ShowsTarget(const CameraPose& pose, Vector3 sample) const {
+    const std::optional<Vector2> point = Project(pose, sample);
+    if (!point || !IsOnScreen(*point)) return false;
+    const Ray ray = RayAt(pose, *point);
+    const std::optional<float> distance = target_->Distance(ray);
+    return distance && IsUnblocked(ray, *distance);
 }
 
 std::optional<Vector2> Sight::FindSpot(const CameraPose& pose, const IsClear& isClear) const {

@@ -31,6 +31,9 @@ public:
     Vector3 Centre() const { return box_.Centre(); }
     /// Whether any part of it, however small, is on the screen and hit by a ray.
     bool Glimpses(const CameraPose& pose) const;
+    /// How much of it is on the screen and hit by a ray, from 0 to 1: the share of points spread over it whose place
+    /// on the screen shows the target and nothing before it.
+    float ShareSeen(const CameraPose& pose) const;
     /// The centre of a round spot, SpotWidth across, that lies wholly on the target and clear of the interface.
     std::optional<Vector2> FindSpot(const CameraPose& pose, const IsClear& isClear) const;
     /// The same by a slower search over a grid, which also finds a spot that only just fits.
@@ -49,6 +52,7 @@ private:
 
     void SampleSurface(const Mesh& mesh, const Matrix& toWorld);
     Ray RayAt(const CameraPose& pose, Vector2 point) const;
+    bool ShowsTarget(const CameraPose& pose, Vector3 sample) const;
     std::optional<Vector2> Project(const CameraPose& pose, Vector3 point) const;
     bool IsOnScreen(Vector2 point) const;
     bool IsSpot(const CameraPose& pose, Vector2 centre, const IsClear& isClear) const;

@@ -24,6 +24,8 @@ PuzzleScience2::PuzzleScience2(Object& room, int stage)
       BallSort(*this, {.Pose = BallSortPose,
                        .Entry = &Part("FlaskTable/FlaskPuzzle1"),
                        .Inner = {ColorFlask.begin(), ColorFlask.end()}}),
+      SortRight(Part("FlaskTable/FlaskPuzzle1/SortRight")),
+      SortWrong(Part("FlaskTable/FlaskPuzzle1/SortWrong")),
       FlaskPuzzle1Box{.Part = Part("FlaskTable/FlaskPuzzle1/Box"), .Target = BoxOpenPos, .Speed = BoxSpeed},
       FlaskPuzzle1BoxLock(Parts<2>("FlaskTable/FlaskPuzzle1/Lock")),
       FlaskExtinguisher{.Motion = {.Part = Part("FlaskTable/ExtinguisherProp/FlaskExtinguisher"),

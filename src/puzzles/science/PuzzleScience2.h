@@ -1,8 +1,9 @@
 // A chemist's bench. Three measuring flasks of 8, 3 and 5 parts stand on a stand: pour between them until the 5-part
-// flask holds 4, and that water goes into the beaker over the burner, which lights and leaves a potion behind. A rack
-// of eight test tubes holds 28 balls of seven colours: sorted into their own tubes, they free the drawer in the rack's
-// foot. The fire extinguisher lifts for a moment over a key, which locks open the third of three cabinets; the second
-// holds an orange, and the fruit press squeezes each fruit into a glass.
+// flask holds 4, and that water goes into the beaker over the burner, which lights, brews it and leaves a potion
+// behind. A rack of eight test tubes holds 28 balls of seven colours: sorted into their own tubes, they free the drawer
+// in the rack's foot, and each drop is answered by a tick or a cross. The fire extinguisher lifts for a moment; the key
+// at its foot unlocks the third of three cabinets; the second holds an orange, and the fruit press squeezes each fruit
+// into a glass.
 #pragma once
 
 #include <array>
@@ -46,6 +47,11 @@ private:
     void TapTube(int tube);
     /// Every ball stands in the tube of its colour.
     bool Sorted() const;
+    /// The colour of one of the balls.
+    int ColourOf(const Object* ball) const;
+    /// The rack's answer over a tube for a moment: a tick, or a cross.
+    void ShowSortMark(int tube, bool right);
+    void HideSortMarks();
     void AnimateBalls();
     Routine FlaskPuzzle1ClearAnim();
 
@@ -101,6 +107,11 @@ private:
     /// Tubes tapped while a ball was on its way, oldest first: they are taken in turn once it has dropped in.
     std::vector<int> WaitingTaps;
     PuzzleView BallSort;
+    /// A ball that drops into the tube of its colour earns a tick over it; one that drops into another colour's tube,
+    /// or a tap that a tube refuses, a cross. The spare tube belongs to no colour and says nothing.
+    Object& SortRight;
+    Object& SortWrong;
+    float SortMarkTime = 0;
     bool FlaskPuzzle1Clear = false, FlaskPuzzle1ClearMotion = false;
     float FlaskPuzzle1ClearMotionTime = 0;
     Slider FlaskPuzzle1Box;

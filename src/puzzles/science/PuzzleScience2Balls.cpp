@@ -15,6 +15,7 @@ void PuzzleScience2::RestoreBalls() {
     WaitingTaps.clear();
     BallMoveTime = 0;
     ClickBall = BefourEffect = AfterEffect = nullptr;
+    HideSortMarks();
 
     std::array<int, ColourCount> used{};
     for (int tube = 0; tube < TubeCount; ++tube) {
@@ -46,7 +47,10 @@ void PuzzleScience2::TapTube(int tube) {
     if (!BallClick) {
         // The top ball of the tube is taken up above it.
         const auto top = std::find_if(balls.rbegin(), balls.rend(), [](const Object* ball) { return ball; });
-        if (top == balls.rend()) return;
+        if (top == balls.rend()) {
+            ShowSortMark(tube, false);
+            return;
+        }
         ClickBall = std::exchange(*top, nullptr);
         BallClick = true;
         BefourEffect = BallEffect[tube];
@@ -55,7 +59,10 @@ void PuzzleScience2::TapTube(int tube) {
     }
     // It goes to the lowest free place of any tube that has one, its own included, whatever the colours there.
     const auto free = std::ranges::find(balls, nullptr);
-    if (free == balls.end()) return;
+    if (free == balls.end()) {
+        ShowSortMark(tube, false);
+        return;
+    }
     ClickFlask = tube;
     ClickFlaskNullPoint = static_cast<int>(free - balls.begin());
     AfterEffect = BallEffect[tube];
@@ -80,6 +87,11 @@ void PuzzleScience2::AnimateBalls() {
         if (BallMoveTime > BallDropSeconds) {
             ClickBall->SetActive(true);
             if (SlideTowards(*ClickBall, BallPos[ClickFlask][ClickFlaskNullPoint], BallSpeed)) {
+                if (ClickFlask == SpareTube) {
+                    HideSortMarks();
+                } else {
+                    ShowSortMark(ClickFlask, ColourOf(ClickBall) == ClickFlask);
+                }
                 FlaskInBall[ClickFlask][ClickFlaskNullPoint] = std::exchange(ClickBall, nullptr);
                 FlaskClick = false;
                 BallMoveTime = 0;
@@ -88,6 +100,11 @@ void PuzzleScience2::AnimateBalls() {
                 for (const int tube : std::exchange(WaitingTaps, {})) TapTube(tube);
             }
         }
+    }
+
+    if (SortMarkTime > 0) {
+        SortMarkTime -= FrameTime;
+        if (SortMarkTime <= 0) HideSortMarks();
     }
 
     if (!FlaskPuzzle1Clear || FlaskPuzzle1ClearMotion) return;
@@ -106,6 +123,27 @@ bool PuzzleScience2::Sorted() const {
         }
     }
     return true;
+}
+
+int PuzzleScience2::ColourOf(const Object* ball) const {
+    for (int colour = 0; colour < ColourCount; ++colour) {
+        if (std::ranges::find(Ball[colour], ball) != Ball[colour].end()) return colour;
+    }
+    return -1;
+}
+
+void PuzzleScience2::ShowSortMark(int tube, bool right) {
+    HideSortMarks();
+    Object& mark = right ? SortRight : SortWrong;
+    mark.SetLocalPosition(ClickBallPos[tube]);
+    mark.SetActive(true);
+    SortMarkTime = SortMarkSeconds;
+}
+
+void PuzzleScience2::HideSortMarks() {
+    SortRight.SetActive(false);
+    SortWrong.SetActive(false);
+    SortMarkTime = 0;
 }
 
 Routine PuzzleScience2::FlaskPuzzle1ClearAnim() {

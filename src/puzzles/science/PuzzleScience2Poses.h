@@ -28,6 +28,9 @@ inline constexpr CameraPose BallSortPose{
 inline constexpr float BallSpeed = 0.3f;
 inline constexpr float BallHideSeconds = 0.5f, BallEffectSeconds = 1, BallDropSeconds = 1.5f;
 inline constexpr float SortCheckSeconds = 0.5f;
+/// How long the tick or the cross stays over a tube.
+inline constexpr float SortMarkSeconds = 1.2f;
+inline constexpr int SpareTube = 7;
 /// The colours of each tube's balls at the start, from the bottom up; -1 for none. Tube 7 is the empty one.
 inline constexpr std::array<std::array<int, 4>, 8> StartLayout{{{5, 0, 0, 3},
                                                                 {3, 6, 2, 3},
