@@ -34,7 +34,8 @@ LayerCache::LayerCache() : program_(VertexShader, FragmentShader) {}
 
 bool LayerCache::IsCurrent(const View& view, Viewport viewport) const {
     const Matrix camera = view.Eye->ProjectionMatrix() * view.Eye->ViewMatrix();
-    return SameViewport(viewport, viewport_) && camera == drawnCamera_ && std::ranges::equal(view.Models, drawn_, SamePlace);
+    return SameViewport(viewport, viewport_) && camera == drawnCamera_ &&
+           std::ranges::equal(view.Models, drawn_, SamePlace);
 }
 
 void LayerCache::Fit(int width, int height, GLuint target) {
