@@ -163,31 +163,31 @@ TEST_F(Stage20Pattern, ADotLightsUnderAFingerThatHasNotMovedAndATapOnItRattlesTh
     EXPECT_TRUE(player.Part("UpperDoor/Pettern/On3").IsActive());
 }
 
-TEST_F(Stage20Room, ATapOnTheNotesBringsTheCameraBeforeThemAndLeavesTheDoorShut) {
-    player.Tap("LowerDoor/Notes");
-    player.Wait(2);
-    EXPECT_EQ(player.State(), CurrentState::Play);
-    EXPECT_TRUE(IsShut("LowerDoor"));
-    EXPECT_EQ(Count("fridge-door"), 0);
-    // Square before the door, as the pattern's view stands before the board, and far enough back for all six.
-    const CameraPose pose = InputManager::instance->CurrentPose();
-    EXPECT_LT(Angle(pose.Rotation, Quaternion::Euler({0, 45, 0})), 0.5f);
-    EXPECT_FLOAT_EQ(pose.Z, -100);
+TEST_F(Stage20Room, ATapOnTheNotesIsATapOnTheLowerDoor) {
+    player.Aim("LowerDoor");
+    const CameraPose before = InputManager::instance->CurrentPose();
+    // The first note stands at the top left of the six, at about a quarter of their width and a sixth of their height.
     const Camera& camera = *InputManager::instance->MainCamera;
     const Object& notes = player.Part("LowerDoor/Notes");
-    float left = std::numeric_limits<float>::max(), right = std::numeric_limits<float>::lowest();
+    Vector2 low{std::numeric_limits<float>::max()}, high{std::numeric_limits<float>::lowest()};
     for (const Vertex& vertex : notes.Get<Model>().Shape->Vertices) {
         const Vector3 seen = camera.WorldToScreenPoint(TransformPoint(notes.WorldMatrix(), vertex.Position));
-        left = std::min(left, seen.x);
-        right = std::max(right, seen.x);
+        low = glm::min(low, Vector2(seen));
+        high = glm::max(high, Vector2(seen));
     }
-    EXPECT_GT(left, 0);
-    EXPECT_LT(right, Screen::Width);
-    // With the door open, the notes are swung away with it and a tap on them is one on the door.
-    OpenLowerDoor(player);
-    player.Tap("LowerDoor/Notes");
+    const Vector2 onFirst{glm::mix(low.x, high.x, 0.25f), glm::mix(high.y, low.y, 0.17f)};
+    const std::optional<RaycastHit> hit = Raycast(player.GetScene(), camera.ScreenPointToRay(onFirst));
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->Target, &player.Part("LowerDoor")) << hit->Target->Path();
+    player.TapAt(onFirst);
     player.Wait(3);
-    EXPECT_TRUE(IsShut("LowerDoor"));
+    EXPECT_TRUE(IsOpen("LowerDoor"));
+    EXPECT_EQ(Count("fridge-door"), 1);
+    // The camera stays where the player left it.
+    EXPECT_EQ(player.State(), CurrentState::Play);
+    const CameraPose after = InputManager::instance->CurrentPose();
+    EXPECT_LT(Angle(after.Rotation, before.Rotation), 0.01f);
+    EXPECT_FLOAT_EQ(after.Z, before.Z);
 }
 
 using Stage20Padlock = Stage20Room;

@@ -314,17 +314,19 @@ TEST_F(Stage21Doors, AFingerThatComesDownOnTheAppleBeforeTheDishSinksStillTakesI
     EXPECT_EQ(player.Score().at(4), '1');
 }
 
-TEST_F(Stage21Doors, ADoorSlidOpenUnderALiftedDishGivesItsTimeAgain) {
-    const Object& plate = player.Part("ShowcaseBody/Plate");
-    const float down = plate.LocalPosition().z;
-    player.Tap("ShowcaseBody/Plate");
-    player.Wait(3.5f);
-    // Nearly out of time when the player slides the way to the apple open: it stays up a full time from there.
-    OpenFrontDoor(player, 1);
-    player.Wait(2.5f);
-    EXPECT_GT(plate.LocalPosition().z, down);
-    EXPECT_EQ(Count("metal-clink"), 1);
-    player.Find(4);
+TEST_F(Stage21Doors, ADoorThatSlidesLeavesTheLiftedDishItsOwnTime) {
+    const Vector2 dish = player.Aim("ShowcaseBody/Plate");
+    const Vector2 door = player.Aim("ShowcaseBody/FrontDoor1");
+    const std::optional<RaycastHit> onDish =
+        Raycast(player.GetScene(), InputManager::instance->MainCamera->ScreenPointToRay(dish));
+    ASSERT_TRUE(onDish && onDish->Target == &player.Part("ShowcaseBody/Plate")) << "both from one pose";
+    player.TapAt(dish);
+    player.Wait(3);
+    // Late in the dish's time, the door slides open beside it; the dish sinks when its time from the tap is up.
+    player.TapAt(door);
+    player.Wait(2);
+    EXPECT_TRUE(IsFrontDoorOpen(player, 1));
+    EXPECT_EQ(Count("metal-clink"), 2);
 }
 
 TEST_F(Stage21Doors, AFrontDoorOpensOnlyWhileTheOtherIsShutAndTheDishSinksBackAfterItsTime) {

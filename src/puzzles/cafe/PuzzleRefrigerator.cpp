@@ -9,9 +9,6 @@ namespace {
 
 constexpr CameraPose PatternView{{1.200263f, 16.9f, 0.6553803f}, {0, 0.3826835f, 0, 0.9238795f}, -70};
 constexpr CameraPose LockerView{{6.8f, -24.7f, -4.3f}, {-0.1065008f, 0.8803599f, -0.2358918f, -0.3974658f}, -30};
-/// Square before the six notes on the lower door, as the pattern's view stands before the board, and far enough back
-/// that all six fit across a phone.
-constexpr CameraPose NotesShot{{1.200263f, -2.86f, 0.6553803f}, {0, 0.3826835f, 0, 0.9238795f}, -100};
 /// Both doors swing out by 140 degrees.
 constexpr Quaternion DoorTargetRot{-1.199346e-6f, 0.6755902f, 1.356718e-7f, 0.7372774f};
 constexpr float DoorRate = 3;
@@ -74,7 +71,6 @@ PuzzleRefrigerator::PuzzleRefrigerator(Object& room, int stage)
       LockRestRot(Lock.LocalRotation()),
       Right(Part("UpperDoor/Pettern/Right")),
       Wrong(Part("UpperDoor/Pettern/Wrong")),
-      Notes(Part("LowerDoor/Notes")),
       PetternTouch(Parts<DotCount>("UpperDoor/Pettern/")),
       UpperDoorPuzzle(*this, {.Pose = PatternView,
                               .Entry = &UpperDoor.Part,
@@ -145,18 +141,15 @@ void PuzzleRefrigerator::OnTap(Object& hit) {
             SetTouchable(LowerDoor.Part, false);
         }
     }
-    // Read square on, the notes need no open door; once it is open they are swung away, and count as the door.
-    const bool notes = &hit == &Notes;
-    if (notes && !LowerDoor.IsOpen) {
-        if (!UpperDoorPuzzle.IsOpen() && !LockerPuzzle.IsOpen()) Reveal(NotesShot);
-    } else if (notes || &hit == &LowerDoor.Part) {
+    // The notes on its front take no tap of their own: a tap on them is one on the door.
+    if (&hit == &LowerDoor.Part) {
         // It does not shut over a drawer that is out.
         if (!LowerDoor.IsOpen || (!Drawer[0].IsOut && !Drawer[1].IsOut)) {
             LowerDoor.IsOpen = !LowerDoor.IsOpen;
         } else {
             DoorKnock = DoorKnockSeconds;
         }
-        PlaySound(LowerDoor.Part);
+        PlaySound(hit);
     }
     // A finger lifted anywhere on the board or the freezer ends the stroke. One that did not open the lock stays in
     // sight a moment in a red rim, with a rattle of the lock but no sound; one that did stays lit in the green one.

@@ -49,8 +49,6 @@ private:
     Object& Wrong;
     /// Seconds left of a failed stroke's red rim, during which the stroke still shows, though it is over.
     float WrongLeft = 0;
-    /// The six notes on the lower door, which a tap brings the camera to face.
-    Object& Notes;
     std::array<Object*, DotCount> PetternTouch;
     /// Entered from the upper door; once it is solved, the door opens and shuts on a tap instead.
     PuzzleView UpperDoorPuzzle;

@@ -189,9 +189,6 @@ void PuzzleShowCase::TapFrontDoor(const Object& hit) {
     for (std::size_t i = 0; i < FrontDoor.size(); ++i) {
         if (&hit != &FrontDoor[i].Part) continue;
         FrontDoorLitLeft[i] = FrontDoorLitSeconds;
-        // A door that slides starts a lifted dish's time again, so that the apple under it is still in sight once the
-        // way to it has been opened.
-        if (Plate.IsLifted()) Plate.Time = 0;
     }
 }
 
