@@ -44,7 +44,9 @@ constexpr float DoorRate = 6;
 /// The doors that the crate wants open; all the others shut.
 constexpr std::array<bool, 8> CrateDoors{false, false, true, true, true, false, false, true};
 
-constexpr Quaternion CrateLidOpened{-0.4284798f, 0.339037f, 0.1774817f, 0.8185105f};
+/// The crate's lid, hinged at its back edge, stands upright there when open, so that it hides nothing in the crate
+/// from the front, where the player meets the crate.
+constexpr Quaternion CrateLidOpened{0.6417805f, 0.2752794f, -0.2658344f, 0.6645833f};
 constexpr float CrateLidRate = 3;
 /// A locked door shakes about its hinge, the padlock about the hasp's pin.
 constexpr float DoorRattleDegrees = 2.5f, LockRattleDegrees = 16;
