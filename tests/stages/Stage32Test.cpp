@@ -63,7 +63,7 @@ TEST_F(Stage32Car, TheDoorsStayShutUntilTheKeyHasTurnedInItsLock) {
     player.Wait(1.1f);
     EXPECT_EQ(player.State(), CurrentState::CameraMove);
     player.WaitFor(CurrentState::Play);
-    EXPECT_EQ(player.Rig().Z, -45);
+    EXPECT_EQ(player.Rig().Z, -70);
     EXPECT_EQ(player.Rig().Pivot, Vector3(4.072376f, 0, -16.36305f));
     player.Wait(2);
     EXPECT_EQ(Local(Key), KeyInLock);
@@ -199,7 +199,7 @@ TEST_F(Stage32Car, TheKeysShotWaitsWhileThePlayerIsOnTheRack) {
     EXPECT_EQ(Local(Key), KeyInLock);
     player.LeaveView();
     player.WaitFor(CurrentState::Play);
-    EXPECT_EQ(player.Rig().Z, -45);
+    EXPECT_EQ(player.Rig().Z, -70);
     player.Tap(Door(1));
     player.Wait(1);
     EXPECT_TRUE(IsOpen(player, 1));

@@ -22,8 +22,9 @@ constexpr Vector3 KeyInLockPos{-0.097f, 1.1083f, 0.3582f};
 constexpr Quaternion KeyShownRot{0.6532815f, -0.6532815f, -0.270598f, 0.270598f};
 constexpr Quaternion KeyTurnedRot{0.3308234f, 0.2079752f, 0.6249448f, 0.6758301f};
 constexpr float KeySpeed = 0.5f;
-/// The camera looks at the driver's door from the front left as the key turns up there.
-constexpr CameraPose KeyShot{{4.072376f, 0, -16.36305f}, {-0.2520883f, 0.2188525f, -0.05864137f, -0.9408062f}, -45};
+/// The camera follows the key to the driver's door, from the front left, and stands back far enough that the door
+/// reads as the car's, with its wheel and the locker behind it in sight.
+constexpr CameraPose KeyShot{{4.072376f, 0, -16.36305f}, {-0.2520883f, 0.2188525f, -0.05864137f, -0.9408062f}, -70};
 
 /// The locker's door, hinged at its front edge, opens across the locker as the car is seen from the front; the camera
 /// comes round behind it to where what is inside shows.
