@@ -54,7 +54,7 @@ constexpr float TentFrom = SolvedDegrees - TentHalfWidth, TentTo = SolvedDegrees
 constexpr float OpenedSeconds = 1.5f;
 /// A needle held off the tent shakes under the finger, and settles where it was stopped within this time.
 constexpr float ShakeSeconds = 0.6f;
-constexpr float ShakeDegrees = 9, ShakesPerSecond = 7;
+constexpr float ShakeDegrees = 12, ShakesPerSecond = 6;
 /// The view's flag outlasts the exit by this much.
 constexpr float OutcheckSeconds = 0.001f;
 
