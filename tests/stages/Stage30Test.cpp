@@ -55,6 +55,37 @@ TEST_F(Stage30Camp, TheTopLidGivesTheHatWhileItIsOpenAndDropsShutAsThePlayerTurn
     player.Find(HatSlot);
 }
 
+// However the view is left, the top lid that dropped shut as the player turned to the compass stands shut, over the
+// hat, and a single tap opens it again.
+TEST_F(Stage30Camp, AfterTheCompassTheTopLidStandsShutAndOneTapOpensIt) {
+    const Quaternion shut = player.Part(Flap(0)).Rotation();
+    struct Case {
+        const char* Left;
+        bool Solved;
+    };
+    for (const Case test : {Case{"by the exit button", false}, Case{"by itself after the solve", true}}) {
+        SCOPED_TRACE(test.Left);
+        player.Restart();
+        player.Tap(Flap(0));
+        player.Wait(1);
+        ASSERT_TRUE(CanTake(HatSlot));
+        LookAtTheCompass(player);
+        if (test.Solved) {
+            StopTheNeedle(player, TentDegrees);
+            player.WaitFor(CurrentState::Play);
+        } else {
+            player.LeaveView();
+        }
+        player.Wait(1.5f);
+        EXPECT_LT(Angle(player.Part(Flap(0)).Rotation(), shut), 1);
+        EXPECT_FALSE(CanTake(HatSlot));
+        player.Tap(Flap(0));
+        player.Wait(1);
+        EXPECT_GT(Angle(player.Part(Flap(0)).Rotation(), shut), 60);
+        EXPECT_TRUE(CanTake(HatSlot));
+    }
+}
+
 TEST_F(Stage30Camp, ASidePocketPushesItsTorchUpSlowlyAndTakesItBackQuicker) {
     const float inside = Local(Torch).z;
     player.Tap(Flap(2));
