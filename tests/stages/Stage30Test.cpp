@@ -178,7 +178,7 @@ TEST_F(Stage30Camp, OnASlowScreenEveryTurnShowsTheNeedleInTheRedMarkAndAFingerSt
     }
 }
 
-TEST_F(Stage30Camp, AShortPressOnlyPausesTheNeedleAndTheNextHoldIsChecked) {
+TEST_F(Stage30Camp, AShortPressOnlyPausesTheNeedleAndTheNextHoldIsCheckedAgain) {
     LookAtTheCompass(player);
     StopTheNeedle(player, TentDegrees, 0.2f);
     const float released = NeedleDegrees(player);
@@ -188,39 +188,35 @@ TEST_F(Stage30Camp, AShortPressOnlyPausesTheNeedleAndTheNextHoldIsChecked) {
     EXPECT_GT(std::abs(NeedleDegrees(player) - released), 40);
     EXPECT_GT(FaceToOpen(), 120);
 
+    // A hold in the wrong place gives nothing, and the player may try again at once.
+    StopTheNeedle(player, 200);
+    player.Wait(2);
+    EXPECT_EQ(player.State(), CurrentState::InPuzzle);
+    EXPECT_GT(FaceToOpen(), 120);
     StopTheNeedle(player, TentDegrees);
     player.WaitFor(CurrentState::Play);
     player.Find(CloverSlot);
 }
 
-// Held off the tent, the needle answers under the finger: a buzz, and a shake that dies away where it was stopped.
-// Nothing opens, and the player may try again as soon as the finger is up.
-TEST_F(Stage30Camp, ANeedleHeldOffTheTentBuzzesAndShakesUnderTheFinger) {
+// Held off the tent, the needle simply stays where the finger stopped it, without a sound, however long the hold; it
+// goes round again once the finger is up.
+TEST_F(Stage30Camp, ANeedleHeldOffTheTentStaysStillAndSilentUntilTheFingerLifts) {
     LookAtTheCompass(player);
     const Vector2 point = player.Aim(Compass);
     player.WaitUntil([&] { return std::abs(NeedleDegrees(player) - 200) < 1.5f; }, "the needle to come round", 8);
-    player.Sounds.clear();
     player.TouchDown(point);
     const float stopped = NeedleDegrees(player);
-    player.Hold(0.25f);
-    EXPECT_THAT(player.Sounds, Not(Contains("wrong")));
-    EXPECT_NEAR(NeedleDegrees(player), stopped, 0.01f);
-    // The check comes once the hold passes 0.3 s.
-    player.Hold(0.15f);
-    EXPECT_THAT(player.Sounds, Contains("wrong"));
-    EXPECT_GT(std::abs(NeedleDegrees(player) - stopped), 2);
-    player.Hold(1);
-    EXPECT_NEAR(NeedleDegrees(player), stopped, 0.01f);
+    player.Sounds.clear();
+    for (const float hold : {0.25f, 0.15f, 1.0f}) {
+        player.Hold(hold);
+        EXPECT_EQ(NeedleDegrees(player), stopped);
+    }
+    EXPECT_THAT(player.Sounds, testing::IsEmpty());
     player.Lift();
     EXPECT_EQ(player.State(), CurrentState::InPuzzle);
     EXPECT_GT(FaceToOpen(), 120);
-
-    // A tent hold right after still opens the compass, and is not buzzed at.
-    player.Sounds.clear();
-    StopTheNeedle(player, TentDegrees);
-    EXPECT_THAT(player.Sounds, Not(Contains("wrong")));
-    player.WaitFor(CurrentState::Play);
-    player.Find(CloverSlot);
+    player.Wait(0.5f);
+    EXPECT_GT(std::abs(NeedleDegrees(player) - stopped), 40);
 }
 
 TEST_F(Stage30Camp, LeavingTheViewRightAfterTheSolveStillSwingsTheFaceAsideFromTheClover) {

@@ -1,8 +1,5 @@
 #include "puzzles/travel/Puzzle7BackPack.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "puzzles/mechanisms/Part.h"
 
 namespace Pellmire {
@@ -52,9 +49,6 @@ constexpr float TentHalfWidth = 7.5f;
 static_assert(2 * TentHalfWidth > -MagnetDegreesPerSecond * SlowestFrameSteps * FrameTime);
 constexpr float TentFrom = SolvedDegrees - TentHalfWidth, TentTo = SolvedDegrees + TentHalfWidth;
 constexpr float OpenedSeconds = 1.5f;
-/// A needle held off the tent shakes under the finger, and settles where it was stopped within this time.
-constexpr float ShakeSeconds = 0.6f;
-constexpr float ShakeDegrees = 12, ShakesPerSecond = 6;
 /// The view's flag outlasts the exit by this much.
 constexpr float OutcheckSeconds = 0.001f;
 
@@ -86,7 +80,6 @@ Puzzle7BackPack::Puzzle7BackPack(Object& room, int stage)
                   .Linear = true},
       CompassMagnet(Part("Trip_Compass/Trip_CompassDoor/Trip_Magnet")),
       CompassLeaf(*HiddenItem[CompassSlot]),
-      Buzzer(Part("Trip_Compass/Buzzer")),
       // The case is both what is tapped to go in and what the finger holds inside, so the view leaves its collider be.
       CompassView(*this, {.Pose = CompassPose}) {
     for (std::size_t pocket = 0; pocket < Pocket.size(); ++pocket) Pocket[pocket].Opened = PocketTargetRot[pocket];
@@ -106,7 +99,6 @@ void Puzzle7BackPack::Restore() {
 
     CompassZoom = CompassStop = CheckCompass = false;
     CompassStopWaitingTime = 0;
-    ShakeLeft = 0;
     CompassOpen = GetHiddenItem[CompassSlot];
     CompassDoor.Set(CompassOpen);
     MagnetDegrees = CompassOpen ? SolvedDegrees : 0;
@@ -134,8 +126,6 @@ void Puzzle7BackPack::OnTap(Object& hit) {
         // The finger comes up off the case, and lets the needle go.
         CompassStop = CheckCompass = false;
         CompassStopWaitingTime = 0;
-        ShakeLeft = 0;
-        ShowNeedle();
         return;
     }
     // The top lid drops shut as the player turns to the compass; what it holds keeps its collider as it was.
@@ -199,10 +189,7 @@ void Puzzle7BackPack::AnimateCompass() {
     if (!CompassZoom) return;
 
     if (CompassStop) {
-        if (CheckCompass) {
-            ShakeNeedle();
-            return;
-        }
+        if (CheckCompass) return;
         CompassStopWaitingTime += FrameTime;
         if (CompassStopWaitingTime > HoldSeconds) {
             CheckCompass = true;
@@ -221,15 +208,8 @@ void Puzzle7BackPack::AnimateCompass() {
     }
 }
 
-void Puzzle7BackPack::ShowNeedle(float shake) {
-    CompassMagnet.SetLocalRotation(Quaternion::AngleAxis(MagnetDegrees + shake, {0, 0, 1}));
-}
-
-void Puzzle7BackPack::ShakeNeedle() {
-    if (ShakeLeft <= 0) return;
-    ShakeLeft = std::max(ShakeLeft - FrameTime, 0.0f);
-    const float left = ShakeLeft / ShakeSeconds;
-    ShowNeedle(ShakeDegrees * left * std::sin((1 - left) * ShakeSeconds * ShakesPerSecond * 2 * Pi));
+void Puzzle7BackPack::ShowNeedle() {
+    CompassMagnet.SetLocalRotation(Quaternion::AngleAxis(MagnetDegrees, {0, 0, 1}));
 }
 
 Routine Puzzle7BackPack::PotSound() {
@@ -238,13 +218,7 @@ Routine Puzzle7BackPack::PotSound() {
 }
 
 Routine Puzzle7BackPack::CheckCompassAnswer() {
-    if (!(TentFrom < MagnetDegrees && MagnetDegrees < TentTo)) {
-        // Off the tent: a buzz, and the needle shakes under the finger where it was stopped, so that the player sees
-        // the hold was taken and did not fit. It goes round again once the finger lifts.
-        PlaySound(Buzzer);
-        ShakeLeft = ShakeSeconds;
-        co_return;
-    }
+    if (!(TentFrom < MagnetDegrees && MagnetDegrees < TentTo)) co_return;
     SetTouchable(Compass, false);
     SetTouchable(CompassLeaf, true);
     CompassOpen = CompassDoor.IsOpen = true;

@@ -1,8 +1,7 @@
 // A hiker's camp. The backpack's four flaps open at a tap: the top lid and the front pocket hold objects 0 and 1, and
 // the side pockets push up a torch and a notebook. The kettle pours into the tin mug until the float in it comes up
 // to the brim. The compass on the stump is looked at from above: a finger held on it stops its spinning needle, and a
-// needle stopped on the tent swings the compass's face aside from the object under it; one stopped elsewhere buzzes and
-// shakes.
+// needle stopped on the tent swings the compass's face aside from the object under it.
 #pragma once
 
 #include <array>
@@ -28,9 +27,7 @@ private:
 
     void AnimatePot();
     void AnimateCompass();
-    /// The needle at its angle, turned on by a shake's swing.
-    void ShowNeedle(float shake = 0);
-    void ShakeNeedle();
+    void ShowNeedle();
     Routine PotSound();
     Routine CheckCompassAnswer();
     Routine PuzzleOutcheck();
@@ -59,8 +56,6 @@ private:
     Hinge CompassDoor;
     Object& CompassMagnet;
     Object& CompassLeaf;
-    /// Sounds a needle held off the tent.
-    Object& Buzzer;
     PuzzleView CompassView;
     /// The view is open; it is cleared a moment after the camera starts back.
     bool CompassZoom = false;
@@ -75,8 +70,6 @@ private:
     float CompassMagnetDleay = 0;
     /// The needle's angle on the face, from 0 to 360, clockwise as seen from above.
     float MagnetDegrees = 0;
-    /// Seconds of a wrong hold's shake still to come.
-    float ShakeLeft = 0;
 };
 
 }  // namespace Pellmire
