@@ -63,7 +63,7 @@ TEST_F(Stage32Car, TheDoorsStayShutUntilTheKeyHasTurnedInItsLock) {
     player.Wait(1.1f);
     EXPECT_EQ(player.State(), CurrentState::CameraMove);
     player.WaitFor(CurrentState::Play);
-    EXPECT_EQ(player.Rig().Z, -70);
+    EXPECT_EQ(player.Rig().Z, -45);
     EXPECT_EQ(player.Rig().Pivot, Vector3(4.072376f, 0, -16.36305f));
     player.Wait(2);
     EXPECT_EQ(Local(Key), KeyInLock);
@@ -155,13 +155,14 @@ TEST_F(Stage32Car, TheCrateOpensOnlyForExactlyThePlannedDoorsAndStaysUnlocked) {
     player.Find(KiteSlot);
 }
 
-// The crate is met from the front, where its padlock hangs: the opened lid stands up at the back edge, and from the
-// front, from the height of the start or higher, the kite shows with nothing of the crate in the way.
+// The crate is met from the front, where its padlock hangs: the opened lid has swung up and back on its arms, and
+// from the front, from the height of the start or higher, the kite shows with nothing of the crate in the way.
 TEST_F(Stage32Car, TheOpenedLidLeavesTheKiteInSightFromTheFront) {
     TurnTheKey(player);
     SetDoors(player, PlanDoors);
     player.Tap(Lid);
     player.Wait(3);
+    EXPECT_LT(Angle(player.Part(Lid).Rotation(), Quaternion{-0.4284798f, 0.339037f, 0.1774817f, 0.8185105f}), 0.1f);
     const Camera& camera = *InputManager::instance->MainCamera;
     const Sight sight(camera, player.Item(KiteSlot));
     // Seen from the front, the crate looks along its own depth, which the room turns 45 degrees.
@@ -199,7 +200,7 @@ TEST_F(Stage32Car, TheKeysShotWaitsWhileThePlayerIsOnTheRack) {
     EXPECT_EQ(Local(Key), KeyInLock);
     player.LeaveView();
     player.WaitFor(CurrentState::Play);
-    EXPECT_EQ(player.Rig().Z, -70);
+    EXPECT_EQ(player.Rig().Z, -45);
     player.Tap(Door(1));
     player.Wait(1);
     EXPECT_TRUE(IsOpen(player, 1));

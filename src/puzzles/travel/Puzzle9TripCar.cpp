@@ -22,9 +22,8 @@ constexpr Vector3 KeyInLockPos{-0.097f, 1.1083f, 0.3582f};
 constexpr Quaternion KeyShownRot{0.6532815f, -0.6532815f, -0.270598f, 0.270598f};
 constexpr Quaternion KeyTurnedRot{0.3308234f, 0.2079752f, 0.6249448f, 0.6758301f};
 constexpr float KeySpeed = 0.5f;
-/// The camera follows the key to the driver's door, from the front left, and stands back far enough that the door
-/// reads as the car's, with its wheel and the locker behind it in sight.
-constexpr CameraPose KeyShot{{4.072376f, 0, -16.36305f}, {-0.2520883f, 0.2188525f, -0.05864137f, -0.9408062f}, -70};
+/// The camera looks at the driver's door from the front left as the key turns up there.
+constexpr CameraPose KeyShot{{4.072376f, 0, -16.36305f}, {-0.2520883f, 0.2188525f, -0.05864137f, -0.9408062f}, -45};
 
 /// The locker's door, hinged at its front edge, opens across the locker as the car is seen from the front; the camera
 /// comes round behind it to where what is inside shows.
@@ -45,9 +44,7 @@ constexpr float DoorRate = 6;
 /// The doors that the crate wants open; all the others shut.
 constexpr std::array<bool, 8> CrateDoors{false, false, true, true, true, false, false, true};
 
-/// The crate's lid, hinged at its back edge, stands upright there when open, so that it hides nothing in the crate
-/// from the front, where the player meets the crate.
-constexpr Quaternion CrateLidOpened{0.6417805f, 0.2752794f, -0.2658344f, 0.6645833f};
+constexpr Quaternion CrateLidOpened{-0.4284798f, 0.339037f, 0.1774817f, 0.8185105f};
 constexpr float CrateLidRate = 3;
 /// A locked door shakes about its hinge, the padlock about the hasp's pin.
 constexpr float DoorRattleDegrees = 2.5f, LockRattleDegrees = 16;
@@ -57,7 +54,7 @@ constexpr float OpenSwingDegrees = 55, OpenSwingSeconds = 2.4f, OpenSwingsPerSec
 /// The rack seen from straight above, its front at the top.
 constexpr CameraPose RackPose{{3, 0, 3}, {-0.2705979f, 0.6532816f, -0.6532816f, -0.2705979f}, -204};
 /// The board behind the crate, its plan filling the screen's width.
-constexpr CameraPose PlanPose{{-38.855f, -2.2f, -4.914f}, {0, 0.3826835f, 0, 0.9238796f}, -62};
+constexpr CameraPose PlanPose{{-37.794f, -2.2f, -3.853f}, {0, 0.3826835f, 0, 0.9238796f}, -62};
 /// One cell of the rack, in the rack's frame; pieces run along x by columns and along y by rows.
 constexpr float CellSize = 0.315f;
 constexpr float CarrierSpeed = 1;
