@@ -55,6 +55,37 @@ TEST_F(Stage30Camp, TheTopLidGivesTheHatWhileItIsOpenAndDropsShutAsThePlayerTurn
     player.Find(HatSlot);
 }
 
+// However the view is left, the top lid that dropped shut as the player turned to the compass stands shut, over the
+// hat, and a single tap opens it again.
+TEST_F(Stage30Camp, AfterTheCompassTheTopLidStandsShutAndOneTapOpensIt) {
+    const Quaternion shut = player.Part(Flap(0)).Rotation();
+    struct Case {
+        const char* Left;
+        bool Solved;
+    };
+    for (const Case test : {Case{"by the exit button", false}, Case{"by itself after the solve", true}}) {
+        SCOPED_TRACE(test.Left);
+        player.Restart();
+        player.Tap(Flap(0));
+        player.Wait(1);
+        ASSERT_TRUE(CanTake(HatSlot));
+        LookAtTheCompass(player);
+        if (test.Solved) {
+            StopTheNeedle(player, TentDegrees);
+            player.WaitFor(CurrentState::Play);
+        } else {
+            player.LeaveView();
+        }
+        player.Wait(1.5f);
+        EXPECT_LT(Angle(player.Part(Flap(0)).Rotation(), shut), 1);
+        EXPECT_FALSE(CanTake(HatSlot));
+        player.Tap(Flap(0));
+        player.Wait(1);
+        EXPECT_GT(Angle(player.Part(Flap(0)).Rotation(), shut), 60);
+        EXPECT_TRUE(CanTake(HatSlot));
+    }
+}
+
 TEST_F(Stage30Camp, ASidePocketPushesItsTorchUpSlowlyAndTakesItBackQuicker) {
     const float inside = Local(Torch).z;
     player.Tap(Flap(2));
@@ -165,6 +196,27 @@ TEST_F(Stage30Camp, AShortPressOnlyPausesTheNeedleAndTheNextHoldIsCheckedAgain) 
     StopTheNeedle(player, TentDegrees);
     player.WaitFor(CurrentState::Play);
     player.Find(CloverSlot);
+}
+
+// Held off the tent, the needle simply stays where the finger stopped it, without a sound, however long the hold; it
+// goes round again once the finger is up.
+TEST_F(Stage30Camp, ANeedleHeldOffTheTentStaysStillAndSilentUntilTheFingerLifts) {
+    LookAtTheCompass(player);
+    const Vector2 point = player.Aim(Compass);
+    player.WaitUntil([&] { return std::abs(NeedleDegrees(player) - 200) < 1.5f; }, "the needle to come round", 8);
+    player.TouchDown(point);
+    const float stopped = NeedleDegrees(player);
+    player.Sounds.clear();
+    for (const float hold : {0.25f, 0.15f, 1.0f}) {
+        player.Hold(hold);
+        EXPECT_EQ(NeedleDegrees(player), stopped);
+    }
+    EXPECT_THAT(player.Sounds, testing::IsEmpty());
+    player.Lift();
+    EXPECT_EQ(player.State(), CurrentState::InPuzzle);
+    EXPECT_GT(FaceToOpen(), 120);
+    player.Wait(0.5f);
+    EXPECT_GT(std::abs(NeedleDegrees(player) - stopped), 40);
 }
 
 TEST_F(Stage30Camp, LeavingTheViewRightAfterTheSolveStillSwingsTheFaceAsideFromTheClover) {

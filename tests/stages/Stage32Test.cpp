@@ -155,6 +155,26 @@ TEST_F(Stage32Car, TheCrateOpensOnlyForExactlyThePlannedDoorsAndStaysUnlocked) {
     player.Find(KiteSlot);
 }
 
+// The crate is met from the front, where its padlock hangs: the opened lid has swung up and back on its arms, and
+// from the front, from the height of the start or higher, the kite shows with nothing of the crate in the way.
+TEST_F(Stage32Car, TheOpenedLidLeavesTheKiteInSightFromTheFront) {
+    TurnTheKey(player);
+    SetDoors(player, PlanDoors);
+    player.Tap(Lid);
+    player.Wait(3);
+    EXPECT_LT(Angle(player.Part(Lid).Rotation(), Quaternion{-0.4284798f, 0.339037f, 0.1774817f, 0.8185105f}), 0.1f);
+    const Camera& camera = *InputManager::instance->MainCamera;
+    const Sight sight(camera, player.Item(KiteSlot));
+    // Seen from the front, the crate looks along its own depth, which the room turns 45 degrees.
+    for (const float pitch : {30.0f, 45.0f, 60.0f}) {
+        SCOPED_TRACE(pitch);
+        const CameraPose front{sight.Centre(), Quaternion::Euler({pitch, 45, 0}), -40};
+        EXPECT_TRUE(sight.Glimpses(front));
+        const Object* before = sight.InFront(front);
+        EXPECT_EQ(before, nullptr) << "the kite is hidden by " << (before ? before->Path() : "");
+    }
+}
+
 TEST_F(Stage32Car, ARestartDuringTheKeysFlightPutsItBackToBeTappedAgain) {
     const Vector3 atRest = Local(Key);
     player.Tap(Key);

@@ -54,7 +54,7 @@ constexpr float OpenSwingDegrees = 55, OpenSwingSeconds = 2.4f, OpenSwingsPerSec
 /// The rack seen from straight above, its front at the top.
 constexpr CameraPose RackPose{{3, 0, 3}, {-0.2705979f, 0.6532816f, -0.6532816f, -0.2705979f}, -204};
 /// The board behind the crate, its plan filling the screen's width.
-constexpr CameraPose PlanPose{{-38.855f, -2.2f, -4.914f}, {0, 0.3826835f, 0, 0.9238796f}, -62};
+constexpr CameraPose PlanPose{{-37.794f, -2.2f, -3.853f}, {0, 0.3826835f, 0, 0.9238796f}, -62};
 /// One cell of the rack, in the rack's frame; pieces run along x by columns and along y by rows.
 constexpr float CellSize = 0.315f;
 constexpr float CarrierSpeed = 1;
