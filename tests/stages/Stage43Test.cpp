@@ -272,6 +272,20 @@ TEST_F(Stage43Anatomy, TwoRibsLineUpTheCageWhichOpensOnTheHeartAndEndsTheView) {
     player.Find(HeartSlot);
 }
 
+TEST_F(Stage43Anatomy, TheHeartIsTakenInTheTorsosViewAsSoonAsTheCageHasSwungOffIt) {
+    EnterTheTorso();
+    player.Tap(Rib(4));
+    player.Wait(RibSeconds);
+    player.Tap(Rib(5));
+    player.Wait(RibSeconds + 0.5f);
+    ASSERT_TRUE(ItemTakesTaps(HeartSlot));
+    player.Tap(player.Item(HeartSlot));
+    player.Wait(0.2f);
+    EXPECT_EQ(player.State(), CurrentState::InPuzzle);
+    EXPECT_EQ(player.Score()[HeartSlot], '1');
+    player.WaitFor(CurrentState::Play);
+}
+
 TEST_F(Stage43Anatomy, OneRibAloneLeavesTheCageShutAndTheBellyLidOutOfReach) {
     EXPECT_FALSE(player.CanReach(BellyLid));
     EnterTheTorso();

@@ -189,6 +189,9 @@ void PuzzleScience0::OnTap(Object& hit) {
         CamouflageOpen = true;
         if (!IsFound(FishSlot)) SetTouchable(*HiddenItem[FishSlot], true);
     }
+    // The core takes finds in play alone, but the heart shows in the torso's view as soon as the cage swings up, and
+    // on the flight out.
+    if (&hit == HiddenItem[HeartSlot]) Collect(HeartSlot);
 }
 
 void PuzzleScience0::Limb::TapIfHit(const Object& hit) {
@@ -280,7 +283,6 @@ void PuzzleScience0::StepTorso() {
             Body_Ribs.Step();
             Body_RibsOpenTime += FrameTime;
             if (Body_RibsOpenTime > RibsOpenSeconds) {
-                if (!IsFound(HeartSlot)) SetTouchable(*HiddenItem[HeartSlot], true);
                 Body_RibsOpen = true;
                 PuzzleOut();
             }
@@ -298,6 +300,8 @@ void PuzzleScience0::StepTorso() {
                 Anatomy_BodyPuzzleClear = true;
                 Torso.SetCleared(true);
                 Body_Ribs.IsOpen = true;
+                // The heart takes its tap from the moment the cage lifts off it, in the view too.
+                if (!IsFound(HeartSlot)) SetTouchable(*HiddenItem[HeartSlot], true);
             }
         }
     }
