@@ -286,6 +286,19 @@ TEST_F(Stage43Anatomy, TheHeartIsTakenInTheTorsosViewAsSoonAsTheCageHasSwungOffI
     player.WaitFor(CurrentState::Play);
 }
 
+TEST_F(Stage43Anatomy, TheBellyDoorTappedInTheViewBeforeTheRibsJerksAndSettlesShut) {
+    const Quaternion shut = player.Part(BellyLid).Rotation();
+    EnterTheTorso();
+    player.Sounds.clear();
+    player.Tap(BellyLid);
+    EXPECT_THAT(player.Sounds, Contains("latch"));
+    player.Wait(0.1f);
+    EXPECT_GT(Angle(player.Part(BellyLid).Rotation(), shut), 1);
+    player.Wait(1);
+    EXPECT_LT(Angle(player.Part(BellyLid).Rotation(), shut), 1e-3f);
+    EXPECT_FALSE(ItemTakesTaps(FishSlot));
+}
+
 TEST_F(Stage43Anatomy, OneRibAloneLeavesTheCageShutAndTheBellyLidOutOfReach) {
     EXPECT_FALSE(player.CanReach(BellyLid));
     EnterTheTorso();
