@@ -253,7 +253,7 @@ TEST_F(Stage43Anatomy, ATapOnWhatLiesInAnOpenDrawerLeavesTheDrawerOpen) {
     EXPECT_EQ(DrawerZ(1), DrawerIn);
 }
 
-TEST_F(Stage43Anatomy, TwoRibsLineUpTheCageWhichOpensOnTheHeartAndEndsTheView) {
+TEST_F(Stage43Anatomy, TwoRibsLineUpTheCageWhichOpensOnTheHeartThatIsTakenInTheView) {
     EXPECT_FALSE(ItemTakesTaps(HeartSlot));
     EnterTheTorso();
     player.Tap(Rib(4));
@@ -265,25 +265,25 @@ TEST_F(Stage43Anatomy, TwoRibsLineUpTheCageWhichOpensOnTheHeartAndEndsTheView) {
     player.Tap(Rib(5));
     player.Wait(RibSeconds);
     EXPECT_TRUE(RibsInLine());
+    EXPECT_TRUE(ItemTakesTaps(HeartSlot));
+    // The view waits on the open cage for the heart to be taken in it, and then ends by itself.
+    player.Wait(3);
+    ASSERT_EQ(player.State(), CurrentState::InPuzzle);
+    EXPECT_LT(Angle(player.Part("Anatomy_Body/Body_Ribs").Rotation(), RibsOpen), 2);
+    player.Find(HeartSlot);
     EXPECT_EQ(player.State(), CurrentState::InPuzzle);
     player.WaitFor(CurrentState::Play);
-    EXPECT_LT(Angle(player.Part("Anatomy_Body/Body_Ribs").Rotation(), RibsOpen), 2);
     EXPECT_FALSE(TakesTaps(Torso));
-    player.Find(HeartSlot);
 }
 
-TEST_F(Stage43Anatomy, TheHeartIsTakenInTheTorsosViewAsSoonAsTheCageHasSwungOffIt) {
-    EnterTheTorso();
-    player.Tap(Rib(4));
-    player.Wait(RibSeconds);
-    player.Tap(Rib(5));
-    player.Wait(RibSeconds + 0.5f);
-    ASSERT_TRUE(ItemTakesTaps(HeartSlot));
-    player.Tap(player.Item(HeartSlot));
-    player.Wait(0.2f);
-    EXPECT_EQ(player.State(), CurrentState::InPuzzle);
-    EXPECT_EQ(player.Score()[HeartSlot], '1');
-    player.WaitFor(CurrentState::Play);
+TEST_F(Stage43Anatomy, TheCageLeftOpenByTheExitButtonLetsTheHeartBeTakenInTheRoom) {
+    LineUpTheRibs(player);
+    player.LeaveView();
+    player.Wait(2);
+    EXPECT_EQ(player.State(), CurrentState::Play);
+    EXPECT_LT(Angle(player.Part("Anatomy_Body/Body_Ribs").Rotation(), RibsOpen), 2);
+    player.Find(HeartSlot);
+    EXPECT_EQ(player.State(), CurrentState::Play);
 }
 
 TEST_F(Stage43Anatomy, TheBellyDoorTappedInTheViewBeforeTheRibsJerksAndSettlesShut) {

@@ -57,7 +57,7 @@ constexpr std::array<int, 6> RibPartner{2, 4, 3, 0, 2, 1};
 constexpr int SolvedRib = 2;
 constexpr float RibCheckSeconds = 0.5f, RibsOpenSeconds = 1.5f;
 /// How far the shut belly door jerks on its hinge, about the torso's upright.
-constexpr float LockedDoorDegrees = 6;
+constexpr float LockedDoorDegrees = 12;
 
 SteppedTurn LimbPart(Object& part) {
     return {.Part = part, .Axis = {1, 0, 0}, .DegreesPerSecond = LimbDegreesPerSecond};
@@ -293,7 +293,8 @@ void PuzzleScience0::StepTorso() {
         if (!Body_RibsOpen) {
             Body_Ribs.Step();
             Body_RibsOpenTime += FrameTime;
-            if (Body_RibsOpenTime > RibsOpenSeconds) {
+            // The view stays on the open cage until its heart is taken there, or the player leaves it.
+            if (Body_RibsOpenTime > RibsOpenSeconds && (IsFound(HeartSlot) || !Torso.IsOpen())) {
                 Body_RibsOpen = true;
                 PuzzleOut();
             }
@@ -311,7 +312,7 @@ void PuzzleScience0::StepTorso() {
                 Anatomy_BodyPuzzleClear = true;
                 Torso.SetCleared(true);
                 Body_Ribs.IsOpen = true;
-                // The heart takes its tap from the moment the cage lifts off it, in the view too.
+                // The heart takes its tap from the moment the cage lifts off it.
                 if (!IsFound(HeartSlot)) SetTouchable(*HiddenItem[HeartSlot], true);
             }
         }
