@@ -253,7 +253,7 @@ TEST_F(Stage43Anatomy, ATapOnWhatLiesInAnOpenDrawerLeavesTheDrawerOpen) {
     EXPECT_EQ(DrawerZ(1), DrawerIn);
 }
 
-TEST_F(Stage43Anatomy, TwoRibsLineUpTheCageWhichOpensOnTheHeartThatIsTakenInTheView) {
+TEST_F(Stage43Anatomy, TwoRibsLineUpTheCageWhichOpensOnTheHeartAndEndsTheView) {
     EXPECT_FALSE(ItemTakesTaps(HeartSlot));
     EnterTheTorso();
     player.Tap(Rib(4));
@@ -265,38 +265,38 @@ TEST_F(Stage43Anatomy, TwoRibsLineUpTheCageWhichOpensOnTheHeartThatIsTakenInTheV
     player.Tap(Rib(5));
     player.Wait(RibSeconds);
     EXPECT_TRUE(RibsInLine());
-    EXPECT_TRUE(ItemTakesTaps(HeartSlot));
-    // The view waits on the open cage for the heart to be taken in it, and then ends by itself.
-    player.Wait(3);
-    ASSERT_EQ(player.State(), CurrentState::InPuzzle);
-    EXPECT_LT(Angle(player.Part("Anatomy_Body/Body_Ribs").Rotation(), RibsOpen), 2);
-    player.Find(HeartSlot);
+    // The heart waits for the cage to finish swinging up, and is taken in the room.
     EXPECT_EQ(player.State(), CurrentState::InPuzzle);
+    EXPECT_FALSE(ItemTakesTaps(HeartSlot));
     player.WaitFor(CurrentState::Play);
-    EXPECT_FALSE(TakesTaps(Torso));
-}
-
-TEST_F(Stage43Anatomy, TheCageLeftOpenByTheExitButtonLetsTheHeartBeTakenInTheRoom) {
-    LineUpTheRibs(player);
-    player.LeaveView();
-    player.Wait(2);
-    EXPECT_EQ(player.State(), CurrentState::Play);
     EXPECT_LT(Angle(player.Part("Anatomy_Body/Body_Ribs").Rotation(), RibsOpen), 2);
+    EXPECT_FALSE(TakesTaps(Torso));
+    EXPECT_TRUE(ItemTakesTaps(HeartSlot));
     player.Find(HeartSlot);
-    EXPECT_EQ(player.State(), CurrentState::Play);
 }
 
-TEST_F(Stage43Anatomy, TheBellyDoorTappedInTheViewBeforeTheRibsJerksAndSettlesShut) {
+TEST_F(Stage43Anatomy, TheOpenCageTakesTheHeartOnlyFromTheFront) {
+    LineUpTheRibs(player);
+    for (const char* wall : {"Anatomy_Body/Back", "Anatomy_Body/SideL", "Anatomy_Body/SideR"}) {
+        SCOPED_TRACE(wall);
+        player.Tap(wall);
+        player.Wait(0.5f);
+        EXPECT_EQ(player.Score().at(HeartSlot), '0');
+    }
+    player.Find(HeartSlot);
+}
+
+TEST_F(Stage43Anatomy, TheBellyDoorTappedInTheViewBeforeTheRibsStaysShutAndSilent) {
     const Quaternion shut = player.Part(BellyLid).Rotation();
     EnterTheTorso();
+    ASSERT_TRUE(player.CanReach(BellyLid));
     player.Sounds.clear();
     player.Tap(BellyLid);
-    EXPECT_THAT(player.Sounds, Contains("latch"));
-    player.Wait(0.1f);
-    EXPECT_GT(Angle(player.Part(BellyLid).Rotation(), shut), 1);
-    player.Wait(1);
+    player.Wait(0.3f);
+    EXPECT_THAT(player.Sounds, IsEmpty());
     EXPECT_LT(Angle(player.Part(BellyLid).Rotation(), shut), 1e-3f);
     EXPECT_FALSE(ItemTakesTaps(FishSlot));
+    EXPECT_EQ(player.State(), CurrentState::InPuzzle);
 }
 
 TEST_F(Stage43Anatomy, OneRibAloneLeavesTheCageShutAndTheBellyLidOutOfReach) {

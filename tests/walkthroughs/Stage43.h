@@ -62,8 +62,8 @@ inline void SendTheKey(Player& player) {
     player.Wait(4.5f);
 }
 
-/// Into the torso's view, and the two ribs that line every rib up from the start; the cage then swings up on the
-/// heart, and the view stays until the heart is taken.
+/// Into the torso's view, and the two ribs that line every rib up from the start; the cage then opens and the view
+/// ends by itself.
 inline void LineUpTheRibs(Player& player) {
     player.Tap(Torso);
     player.WaitForRest();
@@ -71,6 +71,7 @@ inline void LineUpTheRibs(Player& player) {
     player.Wait(RibSeconds);
     player.Tap(Rib(5));
     player.Wait(RibSeconds);
+    player.WaitFor(CurrentState::Play);
 }
 
 }  // namespace Pellmire::Stage43

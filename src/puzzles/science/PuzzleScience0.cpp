@@ -56,8 +56,6 @@ constexpr std::array<int, 6> RibsStart{2, 3, 3, 2, 3, 1};
 constexpr std::array<int, 6> RibPartner{2, 4, 3, 0, 2, 1};
 constexpr int SolvedRib = 2;
 constexpr float RibCheckSeconds = 0.5f, RibsOpenSeconds = 1.5f;
-/// How far the shut belly door jerks on its hinge, about the torso's upright.
-constexpr float LockedDoorDegrees = 12;
 
 SteppedTurn LimbPart(Object& part) {
     return {.Part = part, .Axis = {1, 0, 0}, .DegreesPerSecond = LimbDegreesPerSecond};
@@ -88,8 +86,7 @@ PuzzleScience0::PuzzleScience0(Object& room, int stage)
       Body_Ribs{.Part = Anatomy_Body.Child("Body_Ribs"), .Opened = RibsOpenRot, .Rate = TorsoRate},
       Ribs(Parts<6>("Anatomy_Body/Body_Ribs/")),
       Torso(*this, {.Pose = RibsView, .Entry = &Anatomy_Body}),
-      Camouflage{.Part = Part("Anatomy_Body/Camouflage/Lid"), .Opened = CamouflageOpenRot, .Rate = TorsoRate},
-      CamouflageLocked{.Part = Camouflage.Part, .Axis = {0, 1, 0}, .Degrees = LockedDoorDegrees} {}
+      Camouflage{.Part = Part("Anatomy_Body/Camouflage/Lid"), .Opened = CamouflageOpenRot, .Rate = TorsoRate} {}
 
 std::array<PuzzleScience0::Limb, 2> PuzzleScience0::Limbs(Object& skeleton, const std::string& name,
                                                           const std::array<float, 4>& angles, float fold) {
@@ -106,7 +103,6 @@ void PuzzleScience0::Restore() {
     for (Slider& drawer : FreeDrawers) drawer.Set(false);
     Body_RibsClick = false;
     Body_RibsClickDelay = Body_RibsOpenTime = 0;
-    CamouflageLocked.Stop();
     RestoreTorso();
     Key.Jump.Effect.SetActive(false);
     SetTouchable(Key.Jump.Part, false);
@@ -188,19 +184,11 @@ void PuzzleScience0::OnTap(Object& hit) {
                 ShiftRib(RibPartner[rib]);
                 Body_RibsClick = true;
             }
-            // The door shows that it is one, and that the ribs come first.
-            if (&hit == &Camouflage.Part) {
-                CamouflageLocked.Start();
-                PlaySound(hit);
-            }
         }
     } else if (&hit == &Camouflage.Part) {
         CamouflageOpen = true;
         if (!IsFound(FishSlot)) SetTouchable(*HiddenItem[FishSlot], true);
     }
-    // The core takes finds in play alone, but the heart shows in the torso's view as soon as the cage swings up, and
-    // on the flight out.
-    if (&hit == HiddenItem[HeartSlot]) Collect(HeartSlot);
 }
 
 void PuzzleScience0::Limb::TapIfHit(const Object& hit) {
@@ -287,14 +275,12 @@ void PuzzleScience0::Animate() {
 }
 
 void PuzzleScience0::StepTorso() {
-    // A shake that the solve cuts short still settles, unless the door has begun to open.
-    if (!CamouflageOpen) CamouflageLocked.Step();
     if (Anatomy_BodyPuzzleClear) {
         if (!Body_RibsOpen) {
             Body_Ribs.Step();
             Body_RibsOpenTime += FrameTime;
-            // The view stays on the open cage until its heart is taken there, or the player leaves it.
-            if (Body_RibsOpenTime > RibsOpenSeconds && (IsFound(HeartSlot) || !Torso.IsOpen())) {
+            if (Body_RibsOpenTime > RibsOpenSeconds) {
+                if (!IsFound(HeartSlot)) SetTouchable(*HiddenItem[HeartSlot], true);
                 Body_RibsOpen = true;
                 PuzzleOut();
             }
@@ -312,8 +298,6 @@ void PuzzleScience0::StepTorso() {
                 Anatomy_BodyPuzzleClear = true;
                 Torso.SetCleared(true);
                 Body_Ribs.IsOpen = true;
-                // The heart takes its tap from the moment the cage lifts off it.
-                if (!IsFound(HeartSlot)) SetTouchable(*HiddenItem[HeartSlot], true);
             }
         }
     }

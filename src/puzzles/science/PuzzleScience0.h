@@ -1,8 +1,8 @@
 // The anatomy corner of the lab. A chest of three drawers, the lowest one locked. A skeleton on its stand, whose arms
 // and legs each swing through four positions and bend at the elbow or knee: posed as the runner on the poster, he drops
 // his jaw on a key, which flies to the locked drawer and opens it. An anatomy torso, whose six ribs are shifted
-// sideways in pairs in a close view: with every rib in line the rib cage swings up on the heart, and the door on the
-// belly will then open on a swallowed fish; before that it only jerks on its hinge.
+// sideways in pairs in a close view: with every rib in line the rib cage swings up on the heart, and the painted lid on
+// the belly will then open on a swallowed fish.
 #pragma once
 
 #include <array>
@@ -12,7 +12,6 @@
 #include "engine/scene/Routine.h"
 #include "puzzles/mechanisms/Hinge.h"
 #include "puzzles/mechanisms/KeyTeleport.h"
-#include "puzzles/mechanisms/Rattle.h"
 #include "puzzles/mechanisms/Slider.h"
 #include "puzzles/mechanisms/SteppedTurn.h"
 
@@ -88,8 +87,6 @@ private:
     float Body_RibsClickDelay = 0;
     Hinge Camouflage;
     bool& CamouflageOpen = Camouflage.IsOpen;
-    /// The belly's door, tapped in the torso's view while the ribs still hold it shut.
-    Rattle CamouflageLocked;
 
     /// A tap on the locked drawer, or a rib tapped too soon, stops the room for the rest of the step.
     bool holdStill_ = false;
