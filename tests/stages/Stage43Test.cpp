@@ -265,11 +265,38 @@ TEST_F(Stage43Anatomy, TwoRibsLineUpTheCageWhichOpensOnTheHeartAndEndsTheView) {
     player.Tap(Rib(5));
     player.Wait(RibSeconds);
     EXPECT_TRUE(RibsInLine());
+    // The heart waits for the cage to finish swinging up, and is taken in the room.
     EXPECT_EQ(player.State(), CurrentState::InPuzzle);
+    EXPECT_FALSE(ItemTakesTaps(HeartSlot));
     player.WaitFor(CurrentState::Play);
     EXPECT_LT(Angle(player.Part("Anatomy_Body/Body_Ribs").Rotation(), RibsOpen), 2);
     EXPECT_FALSE(TakesTaps(Torso));
+    EXPECT_TRUE(ItemTakesTaps(HeartSlot));
     player.Find(HeartSlot);
+}
+
+TEST_F(Stage43Anatomy, TheOpenCageTakesTheHeartOnlyFromTheFront) {
+    LineUpTheRibs(player);
+    for (const char* wall : {"Anatomy_Body/Back", "Anatomy_Body/SideL", "Anatomy_Body/SideR"}) {
+        SCOPED_TRACE(wall);
+        player.Tap(wall);
+        player.Wait(0.5f);
+        EXPECT_EQ(player.Score().at(HeartSlot), '0');
+    }
+    player.Find(HeartSlot);
+}
+
+TEST_F(Stage43Anatomy, TheBellyDoorTappedInTheViewBeforeTheRibsStaysShutAndSilent) {
+    const Quaternion shut = player.Part(BellyLid).Rotation();
+    EnterTheTorso();
+    ASSERT_TRUE(player.CanReach(BellyLid));
+    player.Sounds.clear();
+    player.Tap(BellyLid);
+    player.Wait(0.3f);
+    EXPECT_THAT(player.Sounds, IsEmpty());
+    EXPECT_LT(Angle(player.Part(BellyLid).Rotation(), shut), 1e-3f);
+    EXPECT_FALSE(ItemTakesTaps(FishSlot));
+    EXPECT_EQ(player.State(), CurrentState::InPuzzle);
 }
 
 TEST_F(Stage43Anatomy, OneRibAloneLeavesTheCageShutAndTheBellyLidOutOfReach) {
