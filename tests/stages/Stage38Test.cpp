@@ -4,6 +4,7 @@
 
 #include "core/HiddenObject.h"
 #include "core/InputManager.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Model.h"
 #include "engine/scene/Camera.h"
 #include "walkthroughs/Stage38.h"
@@ -184,6 +185,35 @@ TEST_F(Stage38DanceMachine, AnArrowPressedAsItIsSeenOnItsMarkIsMet) {
         }
     }
     EXPECT_THAT(pressed, testing::Each(true));
+}
+
+TEST_F(Stage38DanceMachine, TheStoodUpPadStandsClearOfTheOpenFrontDoor) {
+    // With the door swung open and the box pulled out, nothing pokes through the pad: whatever a ray meets before it
+    // is past the pad's front is one of the panels, over the whole pad, the gaps between its panels too.
+    SendTheKey(player);
+    player.Tap(MoneyBox);
+    player.Wait(1);
+    StandAtTheScreen(player);
+    player.Tap(StartButton);
+    const Camera& camera = *InputManager::instance->MainCamera;
+    const Object& pad = player.Part(Pad);
+    std::vector<const Object*> panels;
+    for (int lane = 0; lane < 5; ++lane) panels.push_back(&player.Part(Panel(lane)));
+    // Spots over the face of the pad's body, under its panels and clear of its round edge, a grid of 30 by 20.
+    const Bounds body = pad.Get<Model>().Shape->Box();
+    const float thickness = glm::distance(TransformPoint(pad.WorldMatrix(), body.Corner(0)),
+                                          TransformPoint(pad.WorldMatrix(), body.Corner(2)));
+    for (float u = 0.05f; u < 0.96f; u += 0.9f / 30) {
+        for (float v = 0.05f; v < 0.96f; v += 0.9f / 20) {
+            const Vector3 local{glm::mix(body.Min.x, body.Max.x, u), body.Max.y, glm::mix(body.Min.z, body.Max.z, v)};
+            const Vector3 spot = TransformPoint(pad.WorldMatrix(), local);
+            const Vector3 seen = camera.WorldToScreenPoint(spot);
+            const Ray ray = camera.ScreenPointToRay({seen.x, seen.y});
+            const std::optional<RaycastHit> hit = Raycast(player.GetScene(), ray);
+            if (!hit || hit->Distance > glm::distance(ray.Origin, spot) + thickness) continue;
+            EXPECT_THAT(panels, Contains(hit->Target)) << u << " " << v << ": " << hit->Target->Name();
+        }
+    }
 }
 
 TEST_F(Stage38DanceMachine, AWrongColourCombinationOpensNothing) {
