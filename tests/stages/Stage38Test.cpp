@@ -140,17 +140,23 @@ TEST_F(Stage38DanceMachine, EveryPressShowsOnItsMarkWhetherItMetItsArrow) {
         throw PlayerError("no lane came ready");
     };
 
-    // Met in the band: a gold star, no cross.
+    // Met in the band: a gold star, no cross. Either stays for about half a second, so that a slow screen shows it.
     int lane = waitForLane([&](int l) { return height(l) > MetFrom + 0.02f && height(l) < MetTo - 0.02f; });
     player.TapAt(panels[lane]);
     EXPECT_TRUE(mark(lane, "Hit"));
     EXPECT_FALSE(mark(lane, "Miss"));
+    player.Wait(0.45f);
+    EXPECT_TRUE(mark(lane, "Hit"));
+    player.Wait(0.1f);
+    EXPECT_FALSE(Shows(Stage38::Screen + "/Click" + std::to_string(lane)));
 
     // Pressed with no arrow in the lane: a cross.
     lane = waitForLane([&](int l) { return height(l) == 0.106f; });
     player.TapAt(panels[lane]);
     EXPECT_TRUE(mark(lane, "Miss"));
     EXPECT_FALSE(mark(lane, "Hit"));
+    player.Wait(0.45f);
+    EXPECT_TRUE(mark(lane, "Miss"));
 
     // Let through past the top, with no press at all: a cross too.
     lane = waitForLane([&](int l) { return height(l) > 1.0f; });
@@ -158,33 +164,95 @@ TEST_F(Stage38DanceMachine, EveryPressShowsOnItsMarkWhetherItMetItsArrow) {
     EXPECT_TRUE(mark(lane, "Miss"));
 }
 
-TEST_F(Stage38DanceMachine, AnArrowPressedAsItIsSeenOnItsMarkIsMet) {
-    // What the player goes by is the picture: each lane's first arrow is pressed on the step in which its looks
-    // reach the middle of the ring that marks its lane.
+TEST_F(Stage38DanceMachine, AnArrowPressedAsItIsSeenOnItsMarkIsMetOnASlowScreenToo) {
+    // What the player goes by is the picture, and a slow phone draws one only every few steps: each lane's first
+    // arrow is pressed on the step after the first picture that shows its looks at the middle of the ring that marks
+    // its lane. At eight steps a picture an arrow rises a seventh of the band between two of them.
+    for (const int stepsAFrame : {1, 4, 8}) {
+        SCOPED_TRACE(stepsAFrame);
+        player.Restart();
+        StandAtTheScreen(player);
+        player.Tap(StartButton);
+        std::array<Vector2, 5> panels{};
+        for (int lane = 0; lane < 5; ++lane) panels[lane] = player.Aim(Panel(lane));
+        const auto seenAt = [](const Object& part) {
+            const Vector3 centre = TransformPoint(part.WorldMatrix(), part.Get<Model>().Shape->Box().Centre());
+            return InputManager::instance->MainCamera->WorldToScreenPoint(centre).y;
+        };
+        std::array<bool, 5> pressed{};
+        for (int frame = 0; frame < 60 * 40 && std::ranges::count(pressed, true) < 5; ++frame) {
+            for (int step = 0; step < stepsAFrame; ++step) player.Step();
+            for (int lane = 0; lane < 5; ++lane) {
+                const std::string click = Stage38::Screen + "/Click" + std::to_string(lane);
+                const Object& arrow = player.Part(Arrow(lane));
+                if (pressed[lane] || arrow.LocalPosition().y <= 0.2f) continue;
+                if (seenAt(arrow) < seenAt(player.Part(click))) continue;
+                SCOPED_TRACE(lane);
+                pressed[lane] = true;
+                player.TapAt(panels[lane]);
+                EXPECT_TRUE(Shows(click + "/Hit"));
+                break;
+            }
+        }
+        EXPECT_THAT(pressed, testing::Each(true));
+        player.LeaveView();
+    }
+}
+
+TEST_F(Stage38DanceMachine, TheBarOnTheScreenShowsMetArrowsLessFailedOnes) {
+    const Object& bar = player.Part(Stage38::Screen + "/Combo/Score/Bar");
+    const auto filled = [&] { return bar.IsActive() ? bar.LocalScale().x * 16 : 0.0f; };
     StandAtTheScreen(player);
     player.Tap(StartButton);
     std::array<Vector2, 5> panels{};
     for (int lane = 0; lane < 5; ++lane) panels[lane] = player.Aim(Panel(lane));
-    const auto seenAt = [](const Object& part) {
-        const Vector3 centre = TransformPoint(part.WorldMatrix(), part.Get<Model>().Shape->Box().Centre());
-        return InputManager::instance->MainCamera->WorldToScreenPoint(centre).y;
-    };
-    std::array<bool, 5> pressed{};
-    for (int step = 0; step < 60 * 40 && std::ranges::count(pressed, true) < 5; ++step) {
-        player.Step();
-        for (int lane = 0; lane < 5; ++lane) {
-            const std::string click = Stage38::Screen + "/Click" + std::to_string(lane);
-            const Object& arrow = player.Part(Arrow(lane));
-            if (pressed[lane] || arrow.LocalPosition().y <= 0.2f) continue;
-            if (seenAt(arrow) < seenAt(player.Part(click))) continue;
-            SCOPED_TRACE(lane);
-            pressed[lane] = true;
-            player.TapAt(panels[lane]);
-            EXPECT_TRUE(Shows(click + "/Hit"));
-            break;
+    player.WaitUntil([&] { return Shows(Stage38::Screen + "/Combo/PumpCombo"); }, "the game to begin");
+    EXPECT_EQ(filled(), 0);
+    // Every arrow in the band is met, but for one that is let through past the top once three are met; after the
+    // third, an empty lane is pressed too. Each met arrow adds one, and each fail takes one back.
+    const auto height = [&](int lane) { return player.Part(Arrow(lane)).LocalPosition().y; };
+    int score = 0, met = 0, letThrough = -1;
+    bool emptyPressed = false, gone = false;
+    // The arrow let through may go past the top during any step, a tap's too.
+    const auto expectScore = [&] {
+        if (letThrough >= 0 && !gone && height(letThrough) < MetFrom) {
+            gone = true;
+            --score;
         }
+        EXPECT_NEAR(filled(), score, 1e-4f);
+    };
+    for (int step = 0; step < 60 * 30 && !(emptyPressed && gone); ++step) {
+        for (int lane = 0; lane < 5; ++lane) {
+            if (height(lane) <= MetFrom + 0.02f || height(lane) >= MetTo - 0.02f) continue;
+            if (lane == letThrough && !gone) continue;
+            if (met == 3 && letThrough < 0) {
+                letThrough = lane;
+                continue;
+            }
+            player.TapAt(panels[lane]);
+            ++met;
+            ++score;
+            expectScore();
+        }
+        if (met >= 3 && !emptyPressed) {
+            for (int lane = 0; lane < 5 && !emptyPressed; ++lane) {
+                if (height(lane) != 0.106f) continue;
+                player.TapAt(panels[lane]);
+                emptyPressed = true;
+                --score;
+                expectScore();
+            }
+        }
+        player.Step();
+        expectScore();
     }
-    EXPECT_THAT(pressed, testing::Each(true));
+    ASSERT_TRUE(emptyPressed && gone);
+
+    // The next game starts from an empty bar.
+    player.LeaveView();
+    StandAtTheScreen(player);
+    player.Tap(StartButton);
+    EXPECT_EQ(filled(), 0);
 }
 
 TEST_F(Stage38DanceMachine, TheStoodUpPadStandsClearOfTheOpenFrontDoor) {

@@ -37,6 +37,8 @@ private:
     void StartPump();
     /// Shows the run of perfect presses.
     void SettingCombo();
+    /// Fills the bar to the score that the result will judge.
+    void ShowScore();
     void PressLane(int lane);
     /// How a press went, as the lane's flash shows it.
     enum class Verdict { Early, Met, Broken };
@@ -96,6 +98,7 @@ private:
     std::array<bool, Lanes> ArrowMove{};
     Object& ComboPanel;
     Object& PumpCombo;
+    Object& ScoreBar;
     ShowOneOf TenNumber;
     ShowOneOf OneNumber;
     Object& StarPanel;
