@@ -140,23 +140,30 @@ TEST_F(Stage38DanceMachine, EveryPressShowsOnItsMarkWhetherItMetItsArrow) {
         throw PlayerError("no lane came ready");
     };
 
-    // Met in the band: a gold star, no cross. Either stays for about half a second, so that a slow screen shows it.
+    // Met in the band: a gold star, no cross. The flash swells flat by the time passed, from 1 to 1.2, and goes out
+    // a fifth of a second after the press.
     int lane = waitForLane([&](int l) { return height(l) > MetFrom + 0.02f && height(l) < MetTo - 0.02f; });
     player.TapAt(panels[lane]);
     EXPECT_TRUE(mark(lane, "Hit"));
     EXPECT_FALSE(mark(lane, "Miss"));
-    player.Wait(0.45f);
+    // The tap itself takes a few steps, during which the flash has begun to swell.
+    const Object& flash = player.Part(Stage38::Screen + "/Click" + std::to_string(lane));
+    const float tapped = flash.LocalScale().x;
+    ASSERT_GT(tapped, 1);
+    ASSERT_LT(tapped, 1.1f);
+    player.Wait(0.05f);
     EXPECT_TRUE(mark(lane, "Hit"));
-    player.Wait(0.1f);
-    EXPECT_FALSE(Shows(Stage38::Screen + "/Click" + std::to_string(lane)));
+    EXPECT_NEAR(flash.LocalScale().x, tapped + 0.05f, 0.005f);
+    EXPECT_NEAR(flash.LocalScale().y, tapped + 0.05f, 0.005f);
+    EXPECT_EQ(flash.LocalScale().z, 1);
+    player.Wait(1.2f - tapped - 0.05f + 0.02f);
+    EXPECT_FALSE(flash.IsActive());
 
     // Pressed with no arrow in the lane: a cross.
     lane = waitForLane([&](int l) { return height(l) == 0.106f; });
     player.TapAt(panels[lane]);
     EXPECT_TRUE(mark(lane, "Miss"));
     EXPECT_FALSE(mark(lane, "Hit"));
-    player.Wait(0.45f);
-    EXPECT_TRUE(mark(lane, "Miss"));
 
     // Let through past the top, with no press at all: a cross too.
     lane = waitForLane([&](int l) { return height(l) > 1.0f; });
@@ -197,62 +204,6 @@ TEST_F(Stage38DanceMachine, AnArrowPressedAsItIsSeenOnItsMarkIsMetOnASlowScreenT
         EXPECT_THAT(pressed, testing::Each(true));
         player.LeaveView();
     }
-}
-
-TEST_F(Stage38DanceMachine, TheBarOnTheScreenShowsMetArrowsLessFailedOnes) {
-    const Object& bar = player.Part(Stage38::Screen + "/Combo/Score/Bar");
-    const auto filled = [&] { return bar.IsActive() ? bar.LocalScale().x * 16 : 0.0f; };
-    StandAtTheScreen(player);
-    player.Tap(StartButton);
-    std::array<Vector2, 5> panels{};
-    for (int lane = 0; lane < 5; ++lane) panels[lane] = player.Aim(Panel(lane));
-    player.WaitUntil([&] { return Shows(Stage38::Screen + "/Combo/PumpCombo"); }, "the game to begin");
-    EXPECT_EQ(filled(), 0);
-    // Every arrow in the band is met, but for one that is let through past the top once three are met; after the
-    // third, an empty lane is pressed too. Each met arrow adds one, and each fail takes one back.
-    const auto height = [&](int lane) { return player.Part(Arrow(lane)).LocalPosition().y; };
-    int score = 0, met = 0, letThrough = -1;
-    bool emptyPressed = false, gone = false;
-    // The arrow let through may go past the top during any step, a tap's too.
-    const auto expectScore = [&] {
-        if (letThrough >= 0 && !gone && height(letThrough) < MetFrom) {
-            gone = true;
-            --score;
-        }
-        EXPECT_NEAR(filled(), score, 1e-4f);
-    };
-    for (int step = 0; step < 60 * 30 && !(emptyPressed && gone); ++step) {
-        for (int lane = 0; lane < 5; ++lane) {
-            if (height(lane) <= MetFrom + 0.02f || height(lane) >= MetTo - 0.02f) continue;
-            if (lane == letThrough && !gone) continue;
-            if (met == 3 && letThrough < 0) {
-                letThrough = lane;
-                continue;
-            }
-            player.TapAt(panels[lane]);
-            ++met;
-            ++score;
-            expectScore();
-        }
-        if (met >= 3 && !emptyPressed) {
-            for (int lane = 0; lane < 5 && !emptyPressed; ++lane) {
-                if (height(lane) != 0.106f) continue;
-                player.TapAt(panels[lane]);
-                emptyPressed = true;
-                --score;
-                expectScore();
-            }
-        }
-        player.Step();
-        expectScore();
-    }
-    ASSERT_TRUE(emptyPressed && gone);
-
-    // The next game starts from an empty bar.
-    player.LeaveView();
-    StandAtTheScreen(player);
-    player.Tap(StartButton);
-    EXPECT_EQ(filled(), 0);
 }
 
 TEST_F(Stage38DanceMachine, TheStoodUpPadStandsClearOfTheOpenFrontDoor) {

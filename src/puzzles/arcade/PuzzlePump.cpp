@@ -1,6 +1,5 @@
 #include "puzzles/arcade/PuzzlePump.h"
 
-#include <algorithm>
 #include <string>
 
 #include "engine/scene/Scene.h"
@@ -65,16 +64,12 @@ constexpr float TooEarlyY = 0.678f;
 constexpr float ArrowSpeed = 5;
 constexpr int ArrowsPerGame = 51;
 constexpr float ShortestGap = 0.5f, LongestGap = 1;
-/// Long enough to be seen on a slow screen; the flash swells by a fifth meanwhile.
-constexpr float FlashSeconds = 0.5f;
-constexpr float FlashSwell = 0.2f;
+constexpr float FlashSeconds = 0.2f;
 /// The countdown's three cues, and the start.
 constexpr std::array<float, 3> CueSeconds{1, 1.5f, 2};
 constexpr float GoSeconds = 2.5f;
 /// Stars for a score above each of these.
 constexpr std::array<int, 3> StarScores{0, 10, 15};
-/// The score that fills the bar: the one that earns the third star.
-constexpr int FullBar = StarScores[2] + 1;
 
 void PlaceAtHeight(Object& arrow, float height) {
     Vector3 position = arrow.LocalPosition();
@@ -139,7 +134,6 @@ PuzzlePump::PuzzlePump(Object& room, int stage)
       Arrow(Numbered<Lanes>(GamePanel, "")),
       ComboPanel(GamePanel.Child("Combo")),
       PumpCombo(ComboPanel.Child("PumpCombo")),
-      ScoreBar(ComboPanel.Child("Score/Bar")),
       TenNumber(Numbered<5>(ComboPanel, "0", 1)),
       OneNumber(Numbered<10>(ComboPanel, "")),
       StarPanel(GamePanel.Child("Star")),
@@ -205,7 +199,6 @@ void PuzzlePump::Restore() {
     for (Object* cue : ReadyCount) cue->SetActive(false);
     TenNumber.Show(-1);
     OneNumber.Show(-1);
-    ShowScore();
     for (Object* star : ResultStar) star->SetActive(false);
     StartCueSwell.Reset();
     StartCue.SetActive(!PumpClear);
@@ -318,7 +311,6 @@ void PuzzlePump::StartPump() {
     SetTouchable(GamePanel, false);
     SetTouchable(PumpPad, false);
     Combo = BestCombo = FailCount = GameCount = 0;
-    ShowScore();
     ResultTime = PumpGameStart = PumpResult = false;
     PumpGameTimer = PumpGameDelay = 0;
     SetTouchable(PumpPads, true);
@@ -358,7 +350,6 @@ void PuzzlePump::PressLane(int lane) {
     }
     Flash(lane, verdict);
     SettingCombo();
-    ShowScore();
 }
 
 void PuzzlePump::Flash(int lane, Verdict verdict) {
@@ -378,12 +369,6 @@ void PuzzlePump::SettingCombo() {
     }
     TenNumber.Show(Combo / 10 - 1);
     OneNumber.Show(Combo % 10);
-}
-
-void PuzzlePump::ShowScore() {
-    const int score = std::clamp(BestCombo - FailCount, 0, FullBar);
-    ScoreBar.SetActive(score > 0);
-    ScoreBar.SetLocalScale({score > 0 ? static_cast<float>(score) / FullBar : 1, 1, 1});
 }
 
 void PuzzlePump::Animate() {
@@ -419,8 +404,8 @@ void PuzzlePump::Animate() {
 
     for (int lane = 0; lane < Lanes; ++lane) {
         if (!Click[lane]) continue;
-        ClickArrowScail[lane] += FrameTime * FlashSwell / FlashSeconds;
-        if (ClickArrowScail[lane] > 1 + FlashSwell) {
+        ClickArrowScail[lane] += FrameTime;
+        if (ClickArrowScail[lane] > 1 + FlashSeconds) {
             ClickArrowScail[lane] = 1;
             Click[lane] = false;
             ClickArrow[lane]->SetActive(false);
@@ -502,7 +487,6 @@ void PuzzlePump::LaunchAndRise() {
         Flash(lane, Verdict::Broken);
         // The count shows the broken run at once, not at the next press.
         SettingCombo();
-        ShowScore();
     }
 }
 

@@ -37,8 +37,6 @@ private:
     void StartPump();
     /// Shows the run of perfect presses.
     void SettingCombo();
-    /// Fills the bar to the score that the result will judge.
-    void ShowScore();
     void PressLane(int lane);
     /// How a press went, as the lane's flash shows it.
     enum class Verdict { Early, Met, Broken };
@@ -98,7 +96,6 @@ private:
     std::array<bool, Lanes> ArrowMove{};
     Object& ComboPanel;
     Object& PumpCombo;
-    Object& ScoreBar;
     ShowOneOf TenNumber;
     ShowOneOf OneNumber;
     Object& StarPanel;
