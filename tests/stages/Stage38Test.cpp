@@ -4,6 +4,7 @@
 
 #include "core/HiddenObject.h"
 #include "core/InputManager.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Model.h"
 #include "engine/scene/Camera.h"
 #include "walkthroughs/Stage38.h"
@@ -139,11 +140,24 @@ TEST_F(Stage38DanceMachine, EveryPressShowsOnItsMarkWhetherItMetItsArrow) {
         throw PlayerError("no lane came ready");
     };
 
-    // Met in the band: a gold star, no cross.
+    // Met in the band: a gold star, no cross. The flash swells flat by the time passed, from 1 to 1.2, and goes out
+    // a fifth of a second after the press.
     int lane = waitForLane([&](int l) { return height(l) > MetFrom + 0.02f && height(l) < MetTo - 0.02f; });
     player.TapAt(panels[lane]);
     EXPECT_TRUE(mark(lane, "Hit"));
     EXPECT_FALSE(mark(lane, "Miss"));
+    // The tap itself takes a few steps, during which the flash has begun to swell.
+    const Object& flash = player.Part(Stage38::Screen + "/Click" + std::to_string(lane));
+    const float tapped = flash.LocalScale().x;
+    ASSERT_GT(tapped, 1);
+    ASSERT_LT(tapped, 1.1f);
+    player.Wait(0.05f);
+    EXPECT_TRUE(mark(lane, "Hit"));
+    EXPECT_NEAR(flash.LocalScale().x, tapped + 0.05f, 0.005f);
+    EXPECT_NEAR(flash.LocalScale().y, tapped + 0.05f, 0.005f);
+    EXPECT_EQ(flash.LocalScale().z, 1);
+    player.Wait(1.2f - tapped - 0.05f + 0.02f);
+    EXPECT_FALSE(flash.IsActive());
 
     // Pressed with no arrow in the lane: a cross.
     lane = waitForLane([&](int l) { return height(l) == 0.106f; });
@@ -157,33 +171,68 @@ TEST_F(Stage38DanceMachine, EveryPressShowsOnItsMarkWhetherItMetItsArrow) {
     EXPECT_TRUE(mark(lane, "Miss"));
 }
 
-TEST_F(Stage38DanceMachine, AnArrowPressedAsItIsSeenOnItsMarkIsMet) {
-    // What the player goes by is the picture: each lane's first arrow is pressed on the step in which its looks
-    // reach the middle of the ring that marks its lane.
+TEST_F(Stage38DanceMachine, AnArrowPressedAsItIsSeenOnItsMarkIsMetOnASlowScreenToo) {
+    // What the player goes by is the picture, and a slow phone draws one only every few steps: each lane's first
+    // arrow is pressed on the step after the first picture that shows its looks at the middle of the ring that marks
+    // its lane. At eight steps a picture an arrow rises a seventh of the band between two of them.
+    for (const int stepsAFrame : {1, 4, 8}) {
+        SCOPED_TRACE(stepsAFrame);
+        player.Restart();
+        StandAtTheScreen(player);
+        player.Tap(StartButton);
+        std::array<Vector2, 5> panels{};
+        for (int lane = 0; lane < 5; ++lane) panels[lane] = player.Aim(Panel(lane));
+        const auto seenAt = [](const Object& part) {
+            const Vector3 centre = TransformPoint(part.WorldMatrix(), part.Get<Model>().Shape->Box().Centre());
+            return InputManager::instance->MainCamera->WorldToScreenPoint(centre).y;
+        };
+        std::array<bool, 5> pressed{};
+        for (int frame = 0; frame < 60 * 40 && std::ranges::count(pressed, true) < 5; ++frame) {
+            for (int step = 0; step < stepsAFrame; ++step) player.Step();
+            for (int lane = 0; lane < 5; ++lane) {
+                const std::string click = Stage38::Screen + "/Click" + std::to_string(lane);
+                const Object& arrow = player.Part(Arrow(lane));
+                if (pressed[lane] || arrow.LocalPosition().y <= 0.2f) continue;
+                if (seenAt(arrow) < seenAt(player.Part(click))) continue;
+                SCOPED_TRACE(lane);
+                pressed[lane] = true;
+                player.TapAt(panels[lane]);
+                EXPECT_TRUE(Shows(click + "/Hit"));
+                break;
+            }
+        }
+        EXPECT_THAT(pressed, testing::Each(true));
+        player.LeaveView();
+    }
+}
+
+TEST_F(Stage38DanceMachine, TheStoodUpPadStandsClearOfTheOpenFrontDoor) {
+    // With the door swung open and the box pulled out, nothing pokes through the pad: whatever a ray meets before it
+    // is past the pad's front is one of the panels, over the whole pad, the gaps between its panels too.
+    SendTheKey(player);
+    player.Tap(MoneyBox);
+    player.Wait(1);
     StandAtTheScreen(player);
     player.Tap(StartButton);
-    std::array<Vector2, 5> panels{};
-    for (int lane = 0; lane < 5; ++lane) panels[lane] = player.Aim(Panel(lane));
-    const auto seenAt = [](const Object& part) {
-        const Vector3 centre = TransformPoint(part.WorldMatrix(), part.Get<Model>().Shape->Box().Centre());
-        return InputManager::instance->MainCamera->WorldToScreenPoint(centre).y;
-    };
-    std::array<bool, 5> pressed{};
-    for (int step = 0; step < 60 * 40 && std::ranges::count(pressed, true) < 5; ++step) {
-        player.Step();
-        for (int lane = 0; lane < 5; ++lane) {
-            const std::string click = Stage38::Screen + "/Click" + std::to_string(lane);
-            const Object& arrow = player.Part(Arrow(lane));
-            if (pressed[lane] || arrow.LocalPosition().y <= 0.2f) continue;
-            if (seenAt(arrow) < seenAt(player.Part(click))) continue;
-            SCOPED_TRACE(lane);
-            pressed[lane] = true;
-            player.TapAt(panels[lane]);
-            EXPECT_TRUE(Shows(click + "/Hit"));
-            break;
+    const Camera& camera = *InputManager::instance->MainCamera;
+    const Object& pad = player.Part(Pad);
+    std::vector<const Object*> panels;
+    for (int lane = 0; lane < 5; ++lane) panels.push_back(&player.Part(Panel(lane)));
+    // Spots over the face of the pad's body, under its panels and clear of its round edge, a grid of 30 by 20.
+    const Bounds body = pad.Get<Model>().Shape->Box();
+    const float thickness = glm::distance(TransformPoint(pad.WorldMatrix(), body.Corner(0)),
+                                          TransformPoint(pad.WorldMatrix(), body.Corner(2)));
+    for (float u = 0.05f; u < 0.96f; u += 0.9f / 30) {
+        for (float v = 0.05f; v < 0.96f; v += 0.9f / 20) {
+            const Vector3 local{glm::mix(body.Min.x, body.Max.x, u), body.Max.y, glm::mix(body.Min.z, body.Max.z, v)};
+            const Vector3 spot = TransformPoint(pad.WorldMatrix(), local);
+            const Vector3 seen = camera.WorldToScreenPoint(spot);
+            const Ray ray = camera.ScreenPointToRay({seen.x, seen.y});
+            const std::optional<RaycastHit> hit = Raycast(player.GetScene(), ray);
+            if (!hit || hit->Distance > glm::distance(ray.Origin, spot) + thickness) continue;
+            EXPECT_THAT(panels, Contains(hit->Target)) << u << " " << v << ": " << hit->Target->Name();
         }
     }
-    EXPECT_THAT(pressed, testing::Each(true));
 }
 
 TEST_F(Stage38DanceMachine, AWrongColourCombinationOpensNothing) {
