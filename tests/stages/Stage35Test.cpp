@@ -17,7 +17,7 @@ using namespace Stage35;
 constexpr int Stage = 35;
 constexpr int RocketSlot = 0, PenguinSlot = 1;
 /// The coin in its slot, and in its return cup as the room's file puts it.
-constexpr Vector3 InSlot{0.2829908f, 0.5293465f, 0.417f}, InCup{0.375f, 0.515f, 0.425f};
+constexpr Vector3 InSlot{0.2829908f, 0.5293465f, 0.417f}, InCup{0.41f, 0.52f, 0.45f};
 /// The claw's head at rest below its carriage.
 constexpr float HeadAtRest = -0.07245278f;
 /// A chick on the heap, in seconds of steering from the chute.
@@ -136,6 +136,69 @@ TEST_F(Stage35ClawMachine, AHeldArrowSinksIntoThePadUntilTheFingerLifts) {
     player.Lift();
     player.Wait(0.5f);
     EXPECT_EQ(Local(CraneButton(Left)).y, rest);
+}
+
+TEST_F(Stage35ClawMachine, APressOnThePadWithoutACoinBlinksALitCoinAndPulsesTheCoinButMovesNothing) {
+    const Object& sign = player.Part(Machine + "NoCoin");
+    const Vector3 rail = Local(Machine + "CraneVirtical/Cranehorizintal");
+    for (const Button key : {Left, Grab}) {
+        player.Tap(CraneButton(key));
+        int blinks = 0;
+        bool wasLit = false;
+        float largest = 0;
+        for (int sample = 0; sample < 40; ++sample) {
+            player.Wait(0.05f);
+            if (sign.IsActive() && !wasLit) ++blinks;
+            wasLit = sign.IsActive();
+            largest = std::max(largest, player.Part(Coin).LocalScale().x);
+        }
+        EXPECT_GE(blinks, 2) << key;
+        EXPECT_GT(largest, 1.2f) << key;
+        EXPECT_FALSE(sign.IsActive()) << key;
+        EXPECT_EQ(player.Part(Coin).LocalScale(), Vector3(1)) << key;
+        EXPECT_EQ(player.State(), CurrentState::Play) << key;
+        EXPECT_EQ(Local(Machine + "CraneVirtical/Cranehorizintal"), rail) << key;
+    }
+
+    // With the coin in, the pad steers and says nothing of coins.
+    StartCrane(player);
+    HoldButton(player, Left, 0.3f);
+    for (int sample = 0; sample < 20; ++sample) {
+        player.Wait(0.05f);
+        EXPECT_FALSE(sign.IsActive());
+    }
+}
+
+TEST_F(Stage35ClawMachine, AShortTapSinksAKeyForAMomentInAGameOrOutOfOne) {
+    for (const bool inGame : {false, true}) {
+        if (inGame) StartCrane(player);
+        const float rest = Local(CraneButton(Right)).y;
+        player.Tap(CraneButton(Right));
+        player.Wait(0.15f);
+        EXPECT_LT(Local(CraneButton(Right)).y, rest - 0.01f) << inGame;
+        player.Wait(0.5f);
+        EXPECT_EQ(Local(CraneButton(Right)).y, rest) << inGame;
+    }
+}
+
+TEST_F(Stage35ClawMachine, LeftDuringAGrabTheClawStillBringsItsCapsuleToTheDropPointWhereATapLetsItOut) {
+    StartCrane(player);
+    HoldButton(player, Right, YellowCapsule.first);
+    HoldButton(player, Up, YellowCapsule.second);
+    player.Tap(CraneButton(Grab));
+    const Object& capsule = player.Part(Prize(0));
+    player.WaitUntil([&] { return capsule.Parent()->Name() == "CraneCrabBody"; }, "the claw to take the capsule");
+    player.Wait(1);
+    player.LeaveView();
+    player.WaitFor(CurrentState::Play);
+    player.Wait(GrabSeconds);
+    ASSERT_EQ(capsule.Parent(), &player.Part(Machine + "Dalls/Dall/DDD"));
+    EXPECT_LT(glm::distance(capsule.LocalPosition(), Local(Prizes + "DropPos")), 1e-4f);
+    EXPECT_EQ(player.State(), CurrentState::Play);
+
+    player.Tap(Prize(0));
+    player.Wait(3);
+    EXPECT_TRUE(HasArrived(0, 0));
 }
 
 TEST_F(Stage35ClawMachine, AGrabCutShortByLeavingStartsOverWithADescent) {

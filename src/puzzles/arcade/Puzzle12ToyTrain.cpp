@@ -1,6 +1,7 @@
 #include "puzzles/arcade/Puzzle12ToyTrain.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/InputManager.h"
 #include "core/SoundClip.h"
@@ -20,11 +21,12 @@ Puzzle12ToyTrain::Puzzle12ToyTrain(Object& room, int stage)
       DoorLock{.Part = Part("ToyCraneMachine/Door3/DoorLock"), .Opened = LatchOpenRot, .Rate = LatchRate},
       Money{.Part = Part("ToyCraneMachine/Money"), .Target = MoneyTargetPos, .Speed = MoneySpeed},
       CraneButton(Parts<5>("ToyCraneMachine/CraneButton")),
-      ArrowKey(Parts<4>("ToyCraneMachine/CraneButton",
-                        [](Object& key) {
-                            const float rest = key.LocalPosition().y;
-                            return Slider::Along(key, 1, rest, rest - ArrowPressDepth, ButtonSpeed);
-                        })),
+      PadKey(Parts<5>("ToyCraneMachine/CraneButton",
+                      [](Object& key) {
+                          const float rest = key.LocalPosition().y;
+                          return Slider::Along(key, 1, rest, rest - KeyPressDepth, ButtonSpeed);
+                      })),
+      NoCoin(Part("ToyCraneMachine/NoCoin")),
       Cranehorizintal(Part("ToyCraneMachine/CraneVirtical/Cranehorizintal")),
       CranehorizintalGear(Cranehorizintal.Child("Gear")),
       CraneCrab(Cranehorizintal.Child("CraneCrab")),
@@ -57,7 +59,8 @@ Puzzle12ToyTrain::Puzzle12ToyTrain(Object& room, int stage)
                                  return ShowOneOf(looks);
                              })),
       HintBoard(Parts<4>("ToyCraneMachine/CraneLockHint")),
-      CraneView(*this, {.Pose = CranePose, .Inner = {CraneButton.begin(), CraneButton.end()}}),
+      // The pad takes presses outside the game too, so that it can say that the coin is wanted first.
+      CraneView(*this, {.Pose = CranePose}),
       LockView(*this, {.Pose = LockPose, .Entry = &CraneDoorLock.Part, .Inner = PartsOf(Button)}) {
     for (int door = 0; door < 5; ++door) Door[door].Opened = DoorTargetRot[door];
     for (int leg = 0; leg < 3; ++leg) LegOriginRot[leg] = CraneCrabLeg[leg]->Rotation();
@@ -145,6 +148,9 @@ void Puzzle12ToyTrain::OnTap(Object& hit) {
 }
 
 void Puzzle12ToyTrain::OnPress(Object& hit) {
+    for (int key = 0; key < 5; ++key) {
+        if (&hit == CraneButton[key]) PressPadKey(key);
+    }
     if (!CraneStart || CranMoved) return;
     for (int button = 0; button < GrabButton; ++button) {
         if (&hit != CraneButton[button]) continue;
@@ -165,26 +171,50 @@ void Puzzle12ToyTrain::Animate() {
         Cranehorizintal.Get<SoundClip>().SoundLoopOn();
     }
 
-    for (int button = 0; button < GrabButton; ++button) {
-        ArrowKey[button].IsOut = CraneButtonClick[button];
-        ArrowKey[button].Step();
-    }
+    MovePadKeys();
+    BlinkNoCoin();
     MoveDoors();
     MovePrizes();
     OpenCapsules();
     MoveCoin();
-    if (CraneStart) {
-        if (CraneButtonClick[GrabButton]) {
-            Grab();
-        } else {
-            Steer();
-            LookDown();
-        }
-        Cable.SetLocalScale({1, CraneCrabBody.LocalPosition().y / CraneCrabBodyOriginPosY, 1});
+    // A grab, once begun, runs to its end also when the player has left the view: what the claw holds is not left
+    // hanging over the heap, but brought to the drop point, where a tap lets it out.
+    if (CraneButtonClick[GrabButton]) {
+        Grab();
+    } else if (CraneStart) {
+        Steer();
+        LookDown();
     }
+    Cable.SetLocalScale({1, CraneCrabBody.LocalPosition().y / CraneCrabBodyOriginPosY, 1});
     CycleBulbs();
     PressButtons();
     OpenLock();
+}
+
+void Puzzle12ToyTrain::PressPadKey(int key) {
+    KeyDownSeconds[key] = KeyShownSeconds;
+    if (!CraneStart && NoCoinSeconds <= 0) {
+        NoCoinSeconds = NoCoinBlinks * 2 * NoCoinBlinkSeconds;
+        PlaySound(NoCoin);
+    }
+}
+
+void Puzzle12ToyTrain::MovePadKeys() {
+    for (int key = 0; key < 5; ++key) {
+        KeyDownSeconds[key] = std::max(0.0f, KeyDownSeconds[key] - FrameTime);
+        const bool held = key < GrabButton ? CraneButtonClick[key] : false;
+        PadKey[key].IsOut = held || KeyDownSeconds[key] > 0;
+        PadKey[key].Step();
+    }
+}
+
+void Puzzle12ToyTrain::BlinkNoCoin() {
+    if (NoCoinSeconds <= 0) return;
+    NoCoinSeconds -= FrameTime;
+    // Lit in the first half of each blink, counted from the end.
+    const bool lit = NoCoinSeconds > 0 && std::fmod(NoCoinSeconds, 2 * NoCoinBlinkSeconds) > NoCoinBlinkSeconds;
+    NoCoin.SetActive(lit);
+    Money.Part.SetLocalScale(Vector3(lit ? CoinCallScale : 1));
 }
 
 void Puzzle12ToyTrain::MoveDoors() {

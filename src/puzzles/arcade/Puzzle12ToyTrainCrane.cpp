@@ -26,7 +26,11 @@ void Puzzle12ToyTrain::RestoreCrane() {
     CraneCrabBodyMoveDelay = 0;
     ReleaseSteering();
     CraneButtonClick = {};
-    for (Slider& key : ArrowKey) key.Set(false);
+    KeyDownSeconds = {};
+    for (Slider& key : PadKey) key.Set(false);
+    NoCoinSeconds = 0;
+    NoCoin.SetActive(false);
+    Money.Part.SetLocalScale(Vector3(1));
     CraneStart = MoneyIn = false;
     Cranehorizintal.Get<SoundClip>().SoundLoopOff();
     Trane.Clear();
@@ -141,7 +145,8 @@ void Puzzle12ToyTrain::Grab() {
         CraneCrabBodyMove = true;
         if (prize >= 0) DallDropped[prize] = true;
         TraneInDall = nullptr;
-        PuzzleOut();
+        // Left already, the view is not to be left again: that would close the lock's view, if it is open.
+        if (CraneView.IsOpen()) PuzzleOut();
     }
 }
 
