@@ -169,15 +169,18 @@ TEST_F(Stage35ClawMachine, APressOnThePadWithoutACoinBlinksALitCoinAndPulsesTheC
     }
 }
 
-TEST_F(Stage35ClawMachine, AShortTapSinksAKeyForAMomentInAGameOrOutOfOne) {
+TEST_F(Stage35ClawMachine, AShortTapSinksAndLightsAKeyForAMomentInAGameOrOutOfOne) {
+    const Object& lit = player.Part(CraneButton(Right) + "/Lit");
     for (const bool inGame : {false, true}) {
         if (inGame) StartCrane(player);
         const float rest = Local(CraneButton(Right)).y;
         player.Tap(CraneButton(Right));
         player.Wait(0.15f);
         EXPECT_LT(Local(CraneButton(Right)).y, rest - 0.01f) << inGame;
+        EXPECT_TRUE(lit.IsActive()) << inGame;
         player.Wait(0.5f);
         EXPECT_EQ(Local(CraneButton(Right)).y, rest) << inGame;
+        EXPECT_FALSE(lit.IsActive()) << inGame;
     }
 }
 

@@ -26,6 +26,7 @@ Puzzle12ToyTrain::Puzzle12ToyTrain(Object& room, int stage)
                           const float rest = key.LocalPosition().y;
                           return Slider::Along(key, 1, rest, rest - KeyPressDepth, ButtonSpeed);
                       })),
+      ArrowLight(Parts<4>("ToyCraneMachine/CraneButton", [](Object& key) { return &key.Child("Lit"); })),
       NoCoin(Part("ToyCraneMachine/NoCoin")),
       Cranehorizintal(Part("ToyCraneMachine/CraneVirtical/Cranehorizintal")),
       CranehorizintalGear(Cranehorizintal.Child("Gear")),
@@ -205,6 +206,7 @@ void Puzzle12ToyTrain::MovePadKeys() {
         const bool held = key < GrabButton ? CraneButtonClick[key] : false;
         PadKey[key].IsOut = held || KeyDownSeconds[key] > 0;
         PadKey[key].Step();
+        if (key < GrabButton) ArrowLight[key]->SetActive(PadKey[key].IsOut);
     }
 }
 

@@ -96,6 +96,8 @@ private:
     /// taken.
     std::array<Slider, 5> PadKey;
     std::array<float, 5> KeyDownSeconds{};
+    /// An arrow's glow while its key is down, which shows the press from above, where the sinking hardly does.
+    std::array<Object*, 4> ArrowLight;
     /// Pressed without a coin, the pad blinks a lit coin in its middle, and the coin itself pulses, for so long.
     Object& NoCoin;
     float NoCoinSeconds = 0;

@@ -28,6 +28,7 @@ void Puzzle12ToyTrain::RestoreCrane() {
     CraneButtonClick = {};
     KeyDownSeconds = {};
     for (Slider& key : PadKey) key.Set(false);
+    for (Object* light : ArrowLight) light->SetActive(false);
     NoCoinSeconds = 0;
     NoCoin.SetActive(false);
     Money.Part.SetLocalScale(Vector3(1));
