@@ -194,7 +194,8 @@ void Puzzle12ToyTrain::Animate() {
 
 void Puzzle12ToyTrain::PressPadKey(int key) {
     KeyDownSeconds[key] = KeyShownSeconds;
-    if (!CraneStart && NoCoinSeconds <= 0) {
+    // Nothing to say while the coin is already on its way into the slot.
+    if (!CraneStart && !MoneyIn && NoCoinSeconds <= 0) {
         NoCoinSeconds = NoCoinBlinks * 2 * NoCoinBlinkSeconds;
         PlaySound(NoCoin);
     }
