@@ -7,6 +7,8 @@
 
 #include "core/InputManager.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Model.h"
+#include "engine/scene/Camera.h"
 #include "walkthroughs/Stage35.h"
 
 namespace Pellmire {
@@ -138,53 +140,34 @@ TEST_F(Stage35ClawMachine, AHeldArrowSinksIntoThePadUntilTheFingerLifts) {
     EXPECT_EQ(Local(CraneButton(Left)).y, rest);
 }
 
-TEST_F(Stage35ClawMachine, APressOnThePadWithoutACoinBlinksALitCoinAndPulsesTheCoinButMovesNothing) {
-    const Object& sign = player.Part(Machine + "NoCoin");
-    const Vector3 rail = Local(Machine + "CraneVirtical/Cranehorizintal");
-    for (const Button key : {Left, Grab}) {
-        player.Tap(CraneButton(key));
-        int blinks = 0;
-        bool wasLit = false;
-        float largest = 0;
-        for (int sample = 0; sample < 40; ++sample) {
-            player.Wait(0.05f);
-            if (sign.IsActive() && !wasLit) ++blinks;
-            wasLit = sign.IsActive();
-            largest = std::max(largest, player.Part(Coin).LocalScale().x);
-        }
-        EXPECT_GE(blinks, 2) << key;
-        EXPECT_GT(largest, 1.2f) << key;
-        EXPECT_FALSE(sign.IsActive()) << key;
-        EXPECT_EQ(player.Part(Coin).LocalScale(), Vector3(1)) << key;
-        EXPECT_EQ(player.State(), CurrentState::Play) << key;
-        EXPECT_EQ(Local(Machine + "CraneVirtical/Cranehorizintal"), rail) << key;
-    }
-
-    // With the coin in, the pad steers and says nothing of coins.
-    StartCrane(player);
-    HoldButton(player, Left, 0.3f);
-    for (int sample = 0; sample < 20; ++sample) {
-        player.Wait(0.05f);
-        EXPECT_FALSE(sign.IsActive());
-    }
-}
-
-TEST_F(Stage35ClawMachine, AShortTapSinksAndLightsAKeyForAMomentInAGameOrOutOfOne) {
+TEST_F(Stage35ClawMachine, ThePadTakesPressesOnlyInAGameWhereAShortTapSinksAndLightsItsKeyForAMoment) {
     const Object& lit = player.Part(CraneButton(Right) + "/Lit");
-    for (const bool inGame : {false, true}) {
-        if (inGame) StartCrane(player);
-        const float rest = Local(CraneButton(Right)).y;
-        player.Tap(CraneButton(Right));
+    const std::string rail = Machine + "CraneVirtical/Cranehorizintal";
+    const float rest = Local(CraneButton(Right)).y;
+    const Vector3 railAt = Local(rail);
+    // Without a coin the keys are not there to press: a tap where one is seen sinks, lights and moves nothing.
+    for (const Button key : {Right, Grab}) {
+        const Object& part = player.Part(CraneButton(key));
+        const Vector3 middle = TransformPoint(part.WorldMatrix(), part.Get<Model>().Shape->Box().Centre());
+        player.TapAt(Vector2(InputManager::instance->MainCamera->WorldToScreenPoint(middle)));
         player.Wait(0.15f);
-        EXPECT_LT(Local(CraneButton(Right)).y, rest - 0.01f) << inGame;
-        EXPECT_TRUE(lit.IsActive()) << inGame;
-        player.Wait(0.5f);
-        EXPECT_EQ(Local(CraneButton(Right)).y, rest) << inGame;
-        EXPECT_FALSE(lit.IsActive()) << inGame;
+        EXPECT_EQ(Local(CraneButton(Right)).y, rest) << key;
+        EXPECT_FALSE(lit.IsActive()) << key;
+        EXPECT_EQ(Local(rail), railAt) << key;
+        EXPECT_EQ(player.State(), CurrentState::Play) << key;
     }
+
+    StartCrane(player);
+    player.Tap(CraneButton(Right));
+    player.Wait(0.15f);
+    EXPECT_LT(Local(CraneButton(Right)).y, rest - 0.01f);
+    EXPECT_TRUE(lit.IsActive());
+    player.Wait(0.5f);
+    EXPECT_EQ(Local(CraneButton(Right)).y, rest);
+    EXPECT_FALSE(lit.IsActive());
 }
 
-TEST_F(Stage35ClawMachine, LeftDuringAGrabTheClawStillBringsItsCapsuleToTheDropPointWhereATapLetsItOut) {
+TEST_F(Stage35ClawMachine, AGrabLeftHalfWayWaitsInTheMachineAndTheNextCoinFinishesIt) {
     StartCrane(player);
     HoldButton(player, Right, YellowCapsule.first);
     HoldButton(player, Up, YellowCapsule.second);
@@ -194,11 +177,16 @@ TEST_F(Stage35ClawMachine, LeftDuringAGrabTheClawStillBringsItsCapsuleToTheDropP
     player.Wait(1);
     player.LeaveView();
     player.WaitFor(CurrentState::Play);
+    const float head = HeadHeight();
     player.Wait(GrabSeconds);
+    EXPECT_EQ(HeadHeight(), head);
+    EXPECT_EQ(capsule.Parent()->Name(), "CraneCrabBody");
+
+    // Played again, the claw goes on from where it stood and ends the game with the capsule at the drop point.
+    StartCrane(player);
+    player.WaitFor(CurrentState::Play, GrabSeconds);
     ASSERT_EQ(capsule.Parent(), &player.Part(Machine + "Dalls/Dall/DDD"));
     EXPECT_LT(glm::distance(capsule.LocalPosition(), Local(Prizes + "DropPos")), 1e-4f);
-    EXPECT_EQ(player.State(), CurrentState::Play);
-
     player.Tap(Prize(0));
     player.Wait(3);
     EXPECT_TRUE(HasArrived(0, 0));

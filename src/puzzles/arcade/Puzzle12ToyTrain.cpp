@@ -1,7 +1,6 @@
 #include "puzzles/arcade/Puzzle12ToyTrain.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "core/InputManager.h"
 #include "core/SoundClip.h"
@@ -27,7 +26,6 @@ Puzzle12ToyTrain::Puzzle12ToyTrain(Object& room, int stage)
                           return Slider::Along(key, 1, rest, rest - KeyPressDepth, ButtonSpeed);
                       })),
       ArrowLight(Parts<4>("ToyCraneMachine/CraneButton", [](Object& key) { return &key.Child("Lit"); })),
-      NoCoin(Part("ToyCraneMachine/NoCoin")),
       Cranehorizintal(Part("ToyCraneMachine/CraneVirtical/Cranehorizintal")),
       CranehorizintalGear(Cranehorizintal.Child("Gear")),
       CraneCrab(Cranehorizintal.Child("CraneCrab")),
@@ -60,8 +58,7 @@ Puzzle12ToyTrain::Puzzle12ToyTrain(Object& room, int stage)
                                  return ShowOneOf(looks);
                              })),
       HintBoard(Parts<4>("ToyCraneMachine/CraneLockHint")),
-      // The pad takes presses outside the game too, so that it can say that the coin is wanted first.
-      CraneView(*this, {.Pose = CranePose}),
+      CraneView(*this, {.Pose = CranePose, .Inner = {CraneButton.begin(), CraneButton.end()}}),
       LockView(*this, {.Pose = LockPose, .Entry = &CraneDoorLock.Part, .Inner = PartsOf(Button)}) {
     for (int door = 0; door < 5; ++door) Door[door].Opened = DoorTargetRot[door];
     for (int leg = 0; leg < 3; ++leg) LegOriginRot[leg] = CraneCrabLeg[leg]->Rotation();
@@ -173,33 +170,25 @@ void Puzzle12ToyTrain::Animate() {
     }
 
     MovePadKeys();
-    BlinkNoCoin();
     MoveDoors();
     MovePrizes();
     OpenCapsules();
     MoveCoin();
-    // A grab, once begun, runs to its end also when the player has left the view: what the claw holds is not left
-    // hanging over the heap, but brought to the drop point, where a tap lets it out.
-    if (CraneButtonClick[GrabButton]) {
-        Grab();
-    } else if (CraneStart) {
-        Steer();
-        LookDown();
+    if (CraneStart) {
+        if (CraneButtonClick[GrabButton]) {
+            Grab();
+        } else {
+            Steer();
+            LookDown();
+        }
+        Cable.SetLocalScale({1, CraneCrabBody.LocalPosition().y / CraneCrabBodyOriginPosY, 1});
     }
-    Cable.SetLocalScale({1, CraneCrabBody.LocalPosition().y / CraneCrabBodyOriginPosY, 1});
     CycleBulbs();
     PressButtons();
     OpenLock();
 }
 
-void Puzzle12ToyTrain::PressPadKey(int key) {
-    KeyDownSeconds[key] = KeyShownSeconds;
-    // Nothing to say while the coin is already on its way into the slot.
-    if (!CraneStart && !MoneyIn && NoCoinSeconds <= 0) {
-        NoCoinSeconds = NoCoinBlinks * 2 * NoCoinBlinkSeconds;
-        PlaySound(NoCoin);
-    }
-}
+void Puzzle12ToyTrain::PressPadKey(int key) { KeyDownSeconds[key] = KeyShownSeconds; }
 
 void Puzzle12ToyTrain::MovePadKeys() {
     for (int key = 0; key < 5; ++key) {
@@ -209,15 +198,6 @@ void Puzzle12ToyTrain::MovePadKeys() {
         PadKey[key].Step();
         if (key < GrabButton) ArrowLight[key]->SetActive(PadKey[key].IsOut);
     }
-}
-
-void Puzzle12ToyTrain::BlinkNoCoin() {
-    if (NoCoinSeconds <= 0) return;
-    NoCoinSeconds -= FrameTime;
-    // Lit in the first half of each blink, counted from the end.
-    const bool lit = NoCoinSeconds > 0 && std::fmod(NoCoinSeconds, 2 * NoCoinBlinkSeconds) > NoCoinBlinkSeconds;
-    NoCoin.SetActive(lit);
-    Money.Part.SetLocalScale(Vector3(lit ? CoinCallScale : 1));
 }
 
 void Puzzle12ToyTrain::MoveDoors() {

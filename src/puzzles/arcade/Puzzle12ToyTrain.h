@@ -50,7 +50,6 @@ private:
     void MoveDoors();
     void PressPadKey(int key);
     void MovePadKeys();
-    void BlinkNoCoin();
     /// Whether a prize, or object 0, waits for a tap before the coin comes back.
     bool SomethingWaits() const;
 
@@ -98,9 +97,6 @@ private:
     std::array<float, 5> KeyDownSeconds{};
     /// An arrow's glow while its key is down, which shows the press from above, where the sinking hardly does.
     std::array<Object*, 4> ArrowLight;
-    /// Pressed without a coin, the pad blinks a lit coin in its middle, and the coin itself pulses, for so long.
-    Object& NoCoin;
-    float NoCoinSeconds = 0;
     const Object* NowClickButton = nullptr;
     bool CranMoved = false;
     bool CraneStart = false;

@@ -29,9 +29,6 @@ void Puzzle12ToyTrain::RestoreCrane() {
     KeyDownSeconds = {};
     for (Slider& key : PadKey) key.Set(false);
     for (Object* light : ArrowLight) light->SetActive(false);
-    NoCoinSeconds = 0;
-    NoCoin.SetActive(false);
-    Money.Part.SetLocalScale(Vector3(1));
     CraneStart = MoneyIn = false;
     Cranehorizintal.Get<SoundClip>().SoundLoopOff();
     Trane.Clear();
@@ -146,8 +143,7 @@ void Puzzle12ToyTrain::Grab() {
         CraneCrabBodyMove = true;
         if (prize >= 0) DallDropped[prize] = true;
         TraneInDall = nullptr;
-        // Left already, the view is not to be left again: that would close the lock's view, if it is open.
-        if (CraneView.IsOpen()) PuzzleOut();
+        PuzzleOut();
     }
 }
 

@@ -32,10 +32,6 @@ constexpr int GrabButton = 4;
 /// How far a pressed key sinks into the pad, and the least time that it stays down.
 constexpr float KeyPressDepth = 0.014f;
 constexpr float KeyShownSeconds = 0.3f;
-/// The pad pressed without a coin: its lit coin blinks so often, and the coin grows so much while it is lit.
-constexpr int NoCoinBlinks = 3;
-constexpr float NoCoinBlinkSeconds = 0.25f;
-constexpr float CoinCallScale = 1.35f;
 constexpr float CranehorizintalMinZ = -0.2221f, CranehorizintalMaxZ = 0.305468f;
 constexpr float CraneCrabMinX = -0.3598f, CraneCrabMaxX = 0.2806534f;
 constexpr float SteerSpeed = 0.2f;
