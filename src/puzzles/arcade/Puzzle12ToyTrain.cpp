@@ -188,7 +188,9 @@ void Puzzle12ToyTrain::Animate() {
     OpenLock();
 }
 
-void Puzzle12ToyTrain::PressPadKey(int key) { KeyDownSeconds[key] = KeyShownSeconds; }
+void Puzzle12ToyTrain::PressPadKey(int key) {
+    KeyDownSeconds[key] = KeyShownSeconds;
+}
 
 void Puzzle12ToyTrain::MovePadKeys() {
     for (int key = 0; key < 5; ++key) {
