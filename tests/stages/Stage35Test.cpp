@@ -7,6 +7,8 @@
 
 #include "core/InputManager.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Model.h"
+#include "engine/scene/Camera.h"
 #include "walkthroughs/Stage35.h"
 
 namespace Pellmire {
@@ -17,7 +19,7 @@ using namespace Stage35;
 constexpr int Stage = 35;
 constexpr int RocketSlot = 0, PenguinSlot = 1;
 /// The coin in its slot, and in its return cup as the room's file puts it.
-constexpr Vector3 InSlot{0.2829908f, 0.5293465f, 0.417f}, InCup{0.375f, 0.515f, 0.425f};
+constexpr Vector3 InSlot{0.2829908f, 0.5293465f, 0.417f}, InCup{0.41f, 0.52f, 0.45f};
 /// The claw's head at rest below its carriage.
 constexpr float HeadAtRest = -0.07245278f;
 /// A chick on the heap, in seconds of steering from the chute.
@@ -136,6 +138,58 @@ TEST_F(Stage35ClawMachine, AHeldArrowSinksIntoThePadUntilTheFingerLifts) {
     player.Lift();
     player.Wait(0.5f);
     EXPECT_EQ(Local(CraneButton(Left)).y, rest);
+}
+
+TEST_F(Stage35ClawMachine, ThePadTakesPressesOnlyInAGameWhereAShortTapSinksAndLightsItsKeyForAMoment) {
+    const Object& lit = player.Part(CraneButton(Right) + "/Lit");
+    const std::string rail = Machine + "CraneVirtical/Cranehorizintal";
+    const float rest = Local(CraneButton(Right)).y;
+    const Vector3 railAt = Local(rail);
+    // Without a coin the keys are not there to press: a tap where one is seen sinks, lights and moves nothing.
+    for (const Button key : {Right, Grab}) {
+        const Object& part = player.Part(CraneButton(key));
+        const Vector3 middle = TransformPoint(part.WorldMatrix(), part.Get<Model>().Shape->Box().Centre());
+        player.TapAt(Vector2(InputManager::instance->MainCamera->WorldToScreenPoint(middle)));
+        player.Wait(0.15f);
+        EXPECT_EQ(Local(CraneButton(Right)).y, rest) << key;
+        EXPECT_FALSE(lit.IsActive()) << key;
+        EXPECT_EQ(Local(rail), railAt) << key;
+        EXPECT_EQ(player.State(), CurrentState::Play) << key;
+    }
+
+    StartCrane(player);
+    player.Tap(CraneButton(Right));
+    player.Wait(0.15f);
+    EXPECT_LT(Local(CraneButton(Right)).y, rest - 0.01f);
+    EXPECT_TRUE(lit.IsActive());
+    player.Wait(0.5f);
+    EXPECT_EQ(Local(CraneButton(Right)).y, rest);
+    EXPECT_FALSE(lit.IsActive());
+}
+
+TEST_F(Stage35ClawMachine, AGrabLeftHalfWayWaitsInTheMachineAndTheNextCoinFinishesIt) {
+    StartCrane(player);
+    HoldButton(player, Right, YellowCapsule.first);
+    HoldButton(player, Up, YellowCapsule.second);
+    player.Tap(CraneButton(Grab));
+    const Object& capsule = player.Part(Prize(0));
+    player.WaitUntil([&] { return capsule.Parent()->Name() == "CraneCrabBody"; }, "the claw to take the capsule");
+    player.Wait(1);
+    player.LeaveView();
+    player.WaitFor(CurrentState::Play);
+    const float head = HeadHeight();
+    player.Wait(GrabSeconds);
+    EXPECT_EQ(HeadHeight(), head);
+    EXPECT_EQ(capsule.Parent()->Name(), "CraneCrabBody");
+
+    // Played again, the claw goes on from where it stood and ends the game with the capsule at the drop point.
+    StartCrane(player);
+    player.WaitFor(CurrentState::Play, GrabSeconds);
+    ASSERT_EQ(capsule.Parent(), &player.Part(Machine + "Dalls/Dall/DDD"));
+    EXPECT_LT(glm::distance(capsule.LocalPosition(), Local(Prizes + "DropPos")), 1e-4f);
+    player.Tap(Prize(0));
+    player.Wait(3);
+    EXPECT_TRUE(HasArrived(0, 0));
 }
 
 TEST_F(Stage35ClawMachine, AGrabCutShortByLeavingStartsOverWithADescent) {

@@ -20,11 +20,12 @@ Puzzle12ToyTrain::Puzzle12ToyTrain(Object& room, int stage)
       DoorLock{.Part = Part("ToyCraneMachine/Door3/DoorLock"), .Opened = LatchOpenRot, .Rate = LatchRate},
       Money{.Part = Part("ToyCraneMachine/Money"), .Target = MoneyTargetPos, .Speed = MoneySpeed},
       CraneButton(Parts<5>("ToyCraneMachine/CraneButton")),
-      ArrowKey(Parts<4>("ToyCraneMachine/CraneButton",
-                        [](Object& key) {
-                            const float rest = key.LocalPosition().y;
-                            return Slider::Along(key, 1, rest, rest - ArrowPressDepth, ButtonSpeed);
-                        })),
+      PadKey(Parts<5>("ToyCraneMachine/CraneButton",
+                      [](Object& key) {
+                          const float rest = key.LocalPosition().y;
+                          return Slider::Along(key, 1, rest, rest - KeyPressDepth, ButtonSpeed);
+                      })),
+      ArrowLight(Parts<4>("ToyCraneMachine/CraneButton", [](Object& key) { return &key.Child("Lit"); })),
       Cranehorizintal(Part("ToyCraneMachine/CraneVirtical/Cranehorizintal")),
       CranehorizintalGear(Cranehorizintal.Child("Gear")),
       CraneCrab(Cranehorizintal.Child("CraneCrab")),
@@ -145,6 +146,9 @@ void Puzzle12ToyTrain::OnTap(Object& hit) {
 }
 
 void Puzzle12ToyTrain::OnPress(Object& hit) {
+    for (int key = 0; key < 5; ++key) {
+        if (&hit == CraneButton[key]) PressPadKey(key);
+    }
     if (!CraneStart || CranMoved) return;
     for (int button = 0; button < GrabButton; ++button) {
         if (&hit != CraneButton[button]) continue;
@@ -165,10 +169,7 @@ void Puzzle12ToyTrain::Animate() {
         Cranehorizintal.Get<SoundClip>().SoundLoopOn();
     }
 
-    for (int button = 0; button < GrabButton; ++button) {
-        ArrowKey[button].IsOut = CraneButtonClick[button];
-        ArrowKey[button].Step();
-    }
+    MovePadKeys();
     MoveDoors();
     MovePrizes();
     OpenCapsules();
@@ -185,6 +186,20 @@ void Puzzle12ToyTrain::Animate() {
     CycleBulbs();
     PressButtons();
     OpenLock();
+}
+
+void Puzzle12ToyTrain::PressPadKey(int key) {
+    KeyDownSeconds[key] = KeyShownSeconds;
+}
+
+void Puzzle12ToyTrain::MovePadKeys() {
+    for (int key = 0; key < 5; ++key) {
+        KeyDownSeconds[key] = std::max(0.0f, KeyDownSeconds[key] - FrameTime);
+        const bool held = key < GrabButton ? CraneButtonClick[key] : false;
+        PadKey[key].IsOut = held || KeyDownSeconds[key] > 0;
+        PadKey[key].Step();
+        if (key < GrabButton) ArrowLight[key]->SetActive(PadKey[key].IsOut);
+    }
 }
 
 void Puzzle12ToyTrain::MoveDoors() {

@@ -48,6 +48,8 @@ private:
     void SendCoinBack();
     void MoveCoin();
     void MoveDoors();
+    void PressPadKey(int key);
+    void MovePadKeys();
     /// Whether a prize, or object 0, waits for a tap before the coin comes back.
     bool SomethingWaits() const;
 
@@ -89,8 +91,12 @@ private:
     // The crane: steering buttons 0 to 3 (up, down, right, left), and 4 the grab.
     std::array<Object*, 5> CraneButton;
     std::array<bool, 5> CraneButtonClick{};
-    /// Each arrow sinks into the pad while it is held, so that the finger sees it taken.
-    std::array<Slider, 4> ArrowKey;
+    /// Each key sinks into the pad while it is held, and for a moment after a short tap, so that the finger sees it
+    /// taken.
+    std::array<Slider, 5> PadKey;
+    std::array<float, 5> KeyDownSeconds{};
+    /// An arrow's glow while its key is down, which shows the press from above, where the sinking hardly does.
+    std::array<Object*, 4> ArrowLight;
     const Object* NowClickButton = nullptr;
     bool CranMoved = false;
     bool CraneStart = false;

@@ -26,7 +26,9 @@ void Puzzle12ToyTrain::RestoreCrane() {
     CraneCrabBodyMoveDelay = 0;
     ReleaseSteering();
     CraneButtonClick = {};
-    for (Slider& key : ArrowKey) key.Set(false);
+    KeyDownSeconds = {};
+    for (Slider& key : PadKey) key.Set(false);
+    for (Object* light : ArrowLight) light->SetActive(false);
     CraneStart = MoneyIn = false;
     Cranehorizintal.Get<SoundClip>().SoundLoopOff();
     Trane.Clear();

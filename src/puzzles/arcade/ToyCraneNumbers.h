@@ -29,8 +29,9 @@ constexpr float MoneySpeed = 0.2f;
 
 // The crane. Buttons 0 and 1 run the rail back and forth, 2 and 3 the carriage right and left along it.
 constexpr int GrabButton = 4;
-/// How far a held arrow sinks into its pad.
-constexpr float ArrowPressDepth = 0.014f;
+/// How far a pressed key sinks into the pad, and the least time that it stays down.
+constexpr float KeyPressDepth = 0.014f;
+constexpr float KeyShownSeconds = 0.3f;
 constexpr float CranehorizintalMinZ = -0.2221f, CranehorizintalMaxZ = 0.305468f;
 constexpr float CraneCrabMinX = -0.3598f, CraneCrabMaxX = 0.2806534f;
 constexpr float SteerSpeed = 0.2f;
