@@ -19,12 +19,6 @@ using testing::Not;
 constexpr int Stage = 20;
 constexpr Quaternion DoorOpenRot{-1.199346e-6f, 0.6755902f, 1.356718e-7f, 0.7372774f};
 
-PlayerOptions WithFinds(const std::string& score) {
-    SaveData record = OpenRecord();
-    record.StageScore[Stage] = score;
-    return {.Save = record};
-}
-
 class Stage20Room : public testing::Test {
 protected:
     explicit Stage20Room(PlayerOptions options = {}) : player(std::move(options)) { player.EnterStage(Stage); }
@@ -335,7 +329,7 @@ TEST_F(Stage20Room, TheLowerDoorDoesNotShutOverADrawerThatIsOut) {
 
 class Stage20Found : public Stage20Room {
 protected:
-    Stage20Found() : Stage20Room(WithFinds("00011")) {}
+    Stage20Found() : Stage20Room({.Save = RecordWithFinds(Stage, "00011")}) {}
 };
 
 TEST_F(Stage20Found, SolvedLocksStaySolved) {

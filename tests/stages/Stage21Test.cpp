@@ -18,12 +18,6 @@ using testing::Not;
 
 constexpr int Stage = 21;
 
-PlayerOptions WithFinds(const std::string& score) {
-    SaveData record = OpenRecord();
-    record.StageScore[Stage] = score;
-    return {.Save = record};
-}
-
 class Stage21Room : public testing::Test {
 protected:
     explicit Stage21Room(PlayerOptions options = {}) : player(std::move(options)) { player.EnterStage(Stage); }
@@ -192,7 +186,7 @@ TEST_F(Stage21Scale, ADessertTappedWithinASecondOfAnotherIsIgnored) {
 
 class Stage21Solved : public Stage21Room {
 protected:
-    Stage21Solved() : Stage21Room(WithFinds("00110")) {}
+    Stage21Solved() : Stage21Room({.Save = RecordWithFinds(Stage, "00110")}) {}
 };
 
 TEST_F(Stage21Solved, AFoundAnswerStaysGoneAndASolvedScaleIsNotEnteredAgain) {

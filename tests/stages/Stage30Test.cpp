@@ -16,12 +16,6 @@ const std::string Torch = "Trip_BackPack/Trio_Flashlight", Water = "Trip_Cup/Tri
 constexpr Quaternion FaceOpened{0.4419936f, -0.5519438f, -0.5519437f, -0.4419933f};
 constexpr Vector3 KettlePours{0.435f, -0.02f, 0.236f};
 
-SaveData WithFinds(const std::string& score) {
-    SaveData save = OpenRecord();
-    save.StageScore[Stage] = score;
-    return save;
-}
-
 class Stage30Camp : public testing::Test {
 protected:
     explicit Stage30Camp(SaveData save = OpenRecord()) : player({.Save = std::move(save)}) { player.EnterStage(Stage); }
@@ -254,7 +248,7 @@ TEST_F(Stage30Camp, WhatIsFoundStaysWhereTheFindPutItWhateverThePocketsAndTheKet
 
 class Stage30Found : public Stage30Camp {
 protected:
-    Stage30Found() : Stage30Camp(WithFinds("00011")) {}
+    Stage30Found() : Stage30Camp(RecordWithFinds(Stage, "00011")) {}
 };
 
 TEST_F(Stage30Found, AFoundCloverLeavesTheCompassOpenAndAFoundFloatTheMugFull) {

@@ -20,12 +20,6 @@ constexpr int KiteSlot = 2, SurfboardSlot = 3;
 constexpr float Cell = 0.315f;
 const Vector3 KeyInLock{-0.097f, 1.1083f, 0.3582f};
 
-SaveData WithFinds(const std::string& score) {
-    SaveData save = OpenRecord();
-    save.StageScore[Stage] = score;
-    return save;
-}
-
 class Stage32Car : public testing::Test {
 protected:
     explicit Stage32Car(SaveData save = OpenRecord()) : player({.Save = std::move(save)}) { player.EnterStage(Stage); }
@@ -323,7 +317,7 @@ TEST_F(Stage32Car, TheSurfboardSlidesOffTheBackAndAFoundOneIsNeverDrawnBack) {
 
 class Stage32Found : public Stage32Car {
 protected:
-    Stage32Found() : Stage32Car(WithFinds("01010")) {}
+    Stage32Found() : Stage32Car(RecordWithFinds(Stage, "01010")) {}
 };
 
 TEST_F(Stage32Found, AFoundLanternLeavesTheKeyInItsLockAndAFoundSurfboardTheRackShut) {

@@ -26,16 +26,10 @@ constexpr float HeadAtRest = -0.07245278f;
 constexpr std::pair<float, float> Chick{0.8f, 0.68f};
 constexpr int ChickPrize = 5;
 
-SaveData WithFinds(const std::string& score) {
-    SaveData save = OpenRecord();
-    save.StageScore[Stage] = score;
-    return save;
-}
-
 class Stage35ClawMachine : public testing::Test {
 protected:
     /// By default the rocket has been found, so that nothing holds the coin back.
-    explicit Stage35ClawMachine(const std::string& score = "10000") : player({.Save = WithFinds(score)}) {
+    explicit Stage35ClawMachine(const std::string& score = "10000") : player({.Save = RecordWithFinds(Stage, score)}) {
         player.EnterStage(Stage);
         for (const std::string& door : {Flap, Machine + "Door1"}) shut[door] = player.Part(door).LocalRotation();
     }

@@ -20,12 +20,6 @@ constexpr int TokenSlot = 1;
 /// The tile just above the source, through which all power goes, and the top left one, which leads to lamp 0 alone.
 constexpr int TrunkTile = 32, CornerTile = 0;
 
-SaveData WithFinds(const std::string& score) {
-    SaveData save = OpenRecord();
-    save.StageScore[Stage] = score;
-    return save;
-}
-
 class Stage36Machine : public testing::Test {
 protected:
     explicit Stage36Machine(SaveData save = OpenRecord()) : player({.Save = std::move(save)}) {
@@ -214,7 +208,7 @@ TEST_F(Stage36Machine, AFoundTokenIsNeverDrawnBackAndTheButtonStillClicks) {
 
 class Stage36TokenFound : public Stage36Machine {
 protected:
-    Stage36TokenFound() : Stage36Machine(WithFinds("01000")) {}
+    Stage36TokenFound() : Stage36Machine(RecordWithFinds(Stage, "01000")) {}
 };
 
 TEST_F(Stage36TokenFound, TheButtonDoesNothingOnceTheTokenWasFoundBefore) {
@@ -226,7 +220,7 @@ TEST_F(Stage36TokenFound, TheButtonDoesNothingOnceTheTokenWasFoundBefore) {
 
 class Stage36BoardMended : public Stage36Machine {
 protected:
-    Stage36BoardMended() : Stage36Machine(WithFinds("00001")) {}
+    Stage36BoardMended() : Stage36Machine(RecordWithFinds(Stage, "00001")) {}
 };
 
 TEST_F(Stage36BoardMended, AVisitAfterTheMendFindsTheMachineRunningAndTheDoorOpen) {

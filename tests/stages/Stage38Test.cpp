@@ -20,12 +20,6 @@ constexpr int Stage = 38;
 constexpr int CardSlot = 1, BoxSlot = 3, PrizeSlot = 4;
 const std::string Stars = Stage38::Screen + "/Star", Digit = Stage38::Screen + "/Combo/";
 
-SaveData WithFinds(const std::string& score) {
-    SaveData save = OpenRecord();
-    save.StageScore[Stage] = score;
-    return save;
-}
-
 class Stage38DanceMachine : public testing::Test {
 protected:
     explicit Stage38DanceMachine(SaveData save = OpenRecord()) : player({.Save = std::move(save)}) {
@@ -267,7 +261,7 @@ TEST_F(Stage38DanceMachine, AFoundCardStaysFoundWhateverIsPressed) {
 
 class Stage38Found : public Stage38DanceMachine {
 protected:
-    Stage38Found() : Stage38DanceMachine(WithFinds("01010")) {}
+    Stage38Found() : Stage38DanceMachine(RecordWithFinds(Stage, "01010")) {}
 };
 
 TEST_F(Stage38Found, AFoundMoneyBoxLeavesTheKeyTurnedAndTheDoorOpen) {

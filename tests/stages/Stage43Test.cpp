@@ -27,12 +27,6 @@ constexpr Quaternion BellyOpen{-1.29896e-07f, 0.4155813f, -2.043695e-07f, 0.9095
 constexpr Vector3 KeyInLock{-0.0001f, -0.0361f, 0.2256f};
 constexpr float DrawerOut = 0.444f, DrawerIn = 0.0559899f;
 
-SaveData WithFinds(const std::string& score) {
-    SaveData save = OpenRecord();
-    save.StageScore[Stage] = score;
-    return save;
-}
-
 class Stage43Anatomy : public testing::Test {
 protected:
     explicit Stage43Anatomy(SaveData save = OpenRecord()) : player({.Save = std::move(save)}) {
@@ -340,7 +334,7 @@ struct Found {
 
 class Stage43Found : public Stage43Anatomy, public testing::WithParamInterface<Found> {
 protected:
-    Stage43Found() : Stage43Anatomy(WithFinds(GetParam().Score)) {}
+    Stage43Found() : Stage43Anatomy(RecordWithFinds(Stage, GetParam().Score)) {}
 };
 
 TEST_P(Stage43Found, FindsBehindTheCageOrTheBellyLeaveItOpen) {
@@ -363,7 +357,7 @@ INSTANTIATE_TEST_SUITE_P(Cage, Stage43Found,
 
 class Stage43Posed : public Stage43Anatomy {
 protected:
-    Stage43Posed() : Stage43Anatomy(WithFinds("00001")) {}
+    Stage43Posed() : Stage43Anatomy(RecordWithFinds(Stage, "00001")) {}
 };
 
 TEST_F(Stage43Posed, AFoundFossilLeavesTheRunnerPosedTheJawDroppedAndTheDrawerOpenWithoutAShot) {

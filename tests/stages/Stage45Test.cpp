@@ -20,12 +20,6 @@ const std::string Potion = "FlaskTable/PotionFlask", Flame = "FlaskTable/FlaskTo
 const std::string Juice = "FlaskTable/FlaskSet/Line/OrangeJuice";
 const std::string Brew = "FlaskTable/FlaskTorch/Beaker1Liquid";
 
-SaveData WithFinds(const std::string& score) {
-    SaveData save = OpenRecord();
-    save.StageScore[Stage] = score;
-    return save;
-}
-
 class Stage45Bench : public testing::Test {
 protected:
     explicit Stage45Bench(SaveData save = OpenRecord()) : player({.Save = std::move(save)}) {
@@ -142,7 +136,7 @@ TEST_F(Stage45Decanting, TheBurnersShotSeesTheBrewComeInBesideThePotionItMakes) 
 
 class Stage45PotionFound : public Stage45Bench {
 protected:
-    Stage45PotionFound() : Stage45Bench(WithFinds("00010")) {}
+    Stage45PotionFound() : Stage45Bench(RecordWithFinds(Stage, "00010")) {}
 };
 
 TEST_F(Stage45PotionFound, MeasuringAgainLightsTheBurnerButMakesNoSecondPotion) {
@@ -389,7 +383,7 @@ TEST_F(Stage45Room, TheOrangesGlassIsSetDownInSightOfTheStart) {
 
 class Stage45JuiceFound : public Stage45Bench {
 protected:
-    Stage45JuiceFound() : Stage45Bench(WithFinds("00100")) {}
+    Stage45JuiceFound() : Stage45Bench(RecordWithFinds(Stage, "00100")) {}
 };
 
 TEST_F(Stage45JuiceFound, PressingTheOrangeAgainBringsNoSecondGlass) {

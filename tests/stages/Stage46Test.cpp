@@ -23,12 +23,6 @@ constexpr Quaternion SunTopOpened{-0.6853774f, 0.2566157f, 0.2838926f, 0.6195249
 constexpr Quaternion LidOpened{7.468373e-08f, 0.03403166f, -4.932457e-07f, -0.9994207f};
 constexpr Quaternion WallOpened{-0.4545196f, -0.5416751f, 0.4545194f, -0.5416752f};
 
-SaveData WithFinds(const std::string& score) {
-    SaveData save = OpenRecord();
-    save.StageScore[Stage] = score;
-    return save;
-}
-
 class Stage46Study : public testing::Test {
 protected:
     explicit Stage46Study(SaveData save = OpenRecord()) : player({.Save = std::move(save)}) {
@@ -335,7 +329,7 @@ TEST_F(Stage46Study, TheAstronautTappedFromInsideTheViewIsNotTakenAndLeavesTheBo
 
 class Stage46Found : public Stage46Study {
 protected:
-    Stage46Found() : Stage46Study(WithFinds("11111")) {}
+    Stage46Found() : Stage46Study(RecordWithFinds(Stage, "11111")) {}
 };
 
 TEST_F(Stage46Found, EveryPuzzleCanBePlayedAgainWithItsObjectsLeftInTheirParking) {
