@@ -53,9 +53,7 @@ protected:
     }
     /// A spot a fingertip wide on the part, from where the camera now stands.
     std::optional<Vector2> SpotFromHere(const Object& part) {
-        return Sight(Eye(), part)
-            .ScanForSpot(
-                player.Rig(), [](Vector2) { return true; }, 48);
+        return Sight(Eye(), part).ScanForSpot(player.Rig(), [](Vector2) { return true; }, 48);
     }
     /// Taps the middle of the part without turning or zooming first, as someone does who sees it.
     void TapFromHere(const std::string& path) {
