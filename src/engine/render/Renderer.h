@@ -11,6 +11,8 @@ class Scene;
 /// In real pixels from the bottom left of the framebuffer.
 struct Viewport {
     int X = 0, Y = 0, Width = 0, Height = 0;
+
+    bool operator==(const Viewport&) const = default;
 };
 
 struct RenderStatistics {

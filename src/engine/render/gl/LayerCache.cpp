@@ -24,18 +24,12 @@ bool SamePlace(const PlacedModel& a, const PlacedModel& b) {
     return a.Looks == b.Looks && a.Looks->Shape == b.Looks->Shape && a.ToWorld == b.ToWorld;
 }
 
-bool SameViewport(Viewport a, Viewport b) {
-    return a.X == b.X && a.Y == b.Y && a.Width == b.Width && a.Height == b.Height;
-}
-
 }  // namespace
 
 LayerCache::LayerCache() : program_(VertexShader, FragmentShader) {}
 
-bool LayerCache::IsCurrent(const View& view, Viewport viewport) const {
-    const Matrix camera = view.Eye->ProjectionMatrix() * view.Eye->ViewMatrix();
-    return SameViewport(viewport, viewport_) && camera == drawnCamera_ &&
-           std::ranges::equal(view.Models, drawn_, SamePlace);
+bool LayerCache::IsCurrent(const View& view, const Matrix& toScreen, Viewport viewport) const {
+    return viewport == viewport_ && toScreen == drawnCamera_ && std::ranges::equal(view.Models, drawn_, SamePlace);
 }
 
 void LayerCache::Fit(int width, int height, GLuint target) {
@@ -64,8 +58,7 @@ void LayerCache::Fit(int width, int height, GLuint target) {
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture_, 0);
 }
 
-Viewport LayerCache::Covered(const View& view, Viewport viewport) {
-    const Matrix toScreen = view.Eye->ProjectionMatrix() * view.Eye->ViewMatrix();
+Viewport LayerCache::Covered(const View& view, const Matrix& toScreen, Viewport viewport) {
     Vector2 low(1), high(-1);
     for (const PlacedModel& model : view.Models) {
         const Bounds box = model.Looks->Shape->Box();
@@ -89,11 +82,12 @@ Viewport LayerCache::Covered(const View& view, Viewport viewport) {
 }
 
 void LayerCache::Draw(const View& view, Viewport viewport, GLuint target, const std::function<void()>& drawModels) {
-    if (!IsCurrent(view, viewport)) {
+    const Matrix toScreen = view.Eye->ProjectionMatrix() * view.Eye->ViewMatrix();
+    if (!IsCurrent(view, toScreen, viewport)) {
         drawn_ = view.Models;
-        drawnCamera_ = view.Eye->ProjectionMatrix() * view.Eye->ViewMatrix();
+        drawnCamera_ = toScreen;
         viewport_ = viewport;
-        covered_ = Covered(view, viewport);
+        covered_ = Covered(view, toScreen, viewport);
         if (covered_.Width > 0 && covered_.Height > 0) {
             Fit(covered_.Width, covered_.Height, target);
             glBindFramebuffer(GL_FRAMEBUFFER, multisampled_);

@@ -21,11 +21,11 @@ public:
     void Draw(const View& view, Viewport viewport, GLuint target, const std::function<void()>& drawModels);
 
 private:
-    bool IsCurrent(const View& view, Viewport viewport) const;
+    bool IsCurrent(const View& view, const Matrix& toScreen, Viewport viewport) const;
     /// Makes the picture at least as large as the pixels that the models cover.
     void Fit(int width, int height, GLuint target);
     /// The pixels that the models may cover: the picture holds only those, and laying it down costs no more.
-    static Viewport Covered(const View& view, Viewport viewport);
+    static Viewport Covered(const View& view, const Matrix& toScreen, Viewport viewport);
 
     GlFramebuffer multisampled_, resolved_;
     GlRenderbuffer color_, depth_;
